@@ -1,5 +1,6 @@
 // The treasure-box effect placed where a defeated unit drops items: it plays its animation, whose
-// events sound the clips and end it.
+// events sound the clips and end it. A "PlaySound" key frame names its clip by its string
+// parameter (the clip's length as its float parameter); "PlayEnd" ends the effect.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/Animator.h"
 
 class BoxOpen : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {

@@ -14,6 +14,7 @@
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/IAPProtocolHandle.h"
 #include "gacha/IAPShopManager.h"
 #include "gacha/Purchaser.h"
@@ -512,6 +513,7 @@ void BuildBuyPointWnd(SceneObject& root) {
         r.button("BuyBtn", &RecommendShopWnd::ClickBuyBtn, &RecommendShopWnd::BuyBtn);
         r.label("BuyBtn/BuyBtnWord", &RecommendShopWnd::BuyBtnWord);
         r.object("IsBuy", &RecommendShopWnd::IsBuy).setActive(false);
+        r.window().RecommendAtlas = Atlases::FromTables("RecommendAtlas", GachaSprites::ProductPictures);
     }
     b.bind(&W::RecommendShopWnd, *recommend.getComponent<RecommendShopWnd>());
 
@@ -538,6 +540,7 @@ void BuildBuyPointWnd(SceneObject& root) {
         c.button("ReciprocalTime", &PointItem::ClickReciprocalTime);
         c.object("ReciprocalTime", &PointItem::ReciprocalTime).setActive(false);
         c.label("ReciprocalTime/ReciprocalTimeText", &PointItem::ReciprocalTimeText);
+        c.window().PointAtlas = Atlases::FromTables("PointAtlas", GachaSprites::ProductPictures);
         r.bind(&MultiPointItem::PointItemTemplate, *cell.getComponent<PointItem>());
         cell.setActive(false);
     }
@@ -552,6 +555,7 @@ void BuildBuyPointWnd(SceneObject& root) {
             c.label("Panel/Price", &BuyPointCheckWnd::Price);
             c.button("Panel/BuyBtn", &BuyPointCheckWnd::ClickBuyBtn);
             c.button("Panel/CloseBtn", &BuyPointCheckWnd::CloseWnd);
+            c.window().ShopAtlas = Atlases::FromTables("ShopAtlas", GachaSprites::ProductPictures);
         },
         &W::BuyPointCheckWndTemplate);
     b.bindTemplate("Templates/BuyTreasureWnd", BuildBuyTreasureWnd, &W::BuyTreasureWndTemplate);

@@ -5,6 +5,7 @@
 #include "app/Screens/MainScreen.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/ItemExtensions.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/ShopExtensions.h"
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "ui/Extensions/GUIExtensions.h"
@@ -36,6 +37,12 @@ void BuildBuyShopWnd(SceneObject& root) {
     b.label("Panel/TotalPrice", &W::TotalPrice);
     b.button("Panel/OKBtn", &W::ClickOK);
     b.button("Panel/BackBtn", &W::ClickBack);
+    W& w = b.window();
+    w.ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
+    w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
+    w.HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroItems);
     root.setActive(false);
 }
 
@@ -51,6 +58,7 @@ void BuildBuyCheckWnd(SceneObject& root) {
     b.label("Panel/AfterSource", &W::AfterSource);
     b.button("Panel/OKBtn", &W::ClickOK);
     b.button("Panel/BackBtn", &W::ClickBack);
+    b.window().ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
     root.setActive(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/ShopExtensions.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Blocker.h"
@@ -46,6 +47,10 @@ void BuildBuyTreasureWnd(SceneObject& root) {
         c.label("Prob", &TreasureObj::Prob);
         c.image("Pic", &TreasureObj::ItemPic);
         c.add<LongPressEvent>("", &TreasureObj::ItemLongPressEvent);
+        TreasureObj& row = c.window();
+        row.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+        row.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+        row.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
     }
     cell.setActive(false);
     b.bind(&W::TreasureObjTemplate, *cell.getComponent<TreasureObj>());
@@ -61,6 +66,12 @@ void BuildBuyTreasureWnd(SceneObject& root) {
     b.button("Panel/BuyBtn", &W::ClickOK);
     b.label("Panel/BuyBtn/BuyBtnWord", &W::BuyBtnWord);
     b.button("Panel/CloseBtn", &W::CloseWnd);
+    W& w = b.window();
+    w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
+    // The gift packages' pictures beside the currency icons.
+    w.ShopAtlas = Atlases::FromTables("ShopAtlas", GachaSprites::ProductPictures, GachaSprites::ShopCoins());
 }
 
 std::vector<std::pair<uint32_t, int32_t>> BuyTreasureWnd::Contents(const GameCore::ItemSystem::SpecialItemSetting& row) {

@@ -7,6 +7,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/ShopExtensions.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
@@ -52,4 +53,6 @@ void BuildCoinInfo(Velmo::Engine::SceneObject& root) {
     Velmo::Engine::WindowBuilder<CoinInfo> b(root);
     b.image("Icon", &CoinInfo::Icon);
     b.label("Point", &CoinInfo::Point);
+    b.window().DrawCoinAtlas = GachaSprites::DrawCoinSheet();
+    b.window().ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
 }

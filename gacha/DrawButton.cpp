@@ -9,6 +9,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/ShopExtensions.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "ui/Tweens/TweenAlpha.h"
@@ -53,6 +54,8 @@ void BuildDrawButton(SceneObject& root) {
     b.label("ReciprocalTime/Hour", &DrawButton::ReciprocalTimeHour);
     b.label("ReciprocalTime/Minute", &DrawButton::ReciprocalTimeMinute);
     b.image("PropagandaPic", &DrawButton::PropagandaPic).sceneObject().setActive(false);
+    b.window().DrawCoinAtlas = GachaSprites::DrawCoinSheet();
+    b.window().ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
 }
 
 void DrawButton::StopCountdown() {

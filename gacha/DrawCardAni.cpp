@@ -9,6 +9,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Tweens/TweenScale.h"
 #include "ui/Extensions/WindowPath.h"
 
 using namespace Velmo::Engine;
@@ -18,15 +19,35 @@ const std::string DrawCardAni::Path = WindowPath::InBundles("GUI/DrawCardWnd/Dra
 
 namespace {
 
+// The reveal of each rank: its length and the share of it at which the introduction box comes in,
+// growing for DialogGrowSeconds. A skip's end state shows the box whole from its first frame.
+struct RevealState {
+    const char* name;
+    float seconds;
+    float dialogAt;
+};
+constexpr RevealState RevealStates[] = {
+    {"p1", 3.0f, 0.8f}, {"p3", 2.5f, 0.75f}, {"p5", 2.0f, 0.7f}, {"p7", 2.0f, 0.7f}, {"p9", 3.0f, 0.8f},
+};
+constexpr const char* EndStates[] = {"p11", "p12", "p13", "p14", "p15"};
+constexpr float DialogGrowSeconds = 0.3f;
+
+AnimationEvent ShowDialogKey(float at, float growSeconds) {
+    AnimationEvent key;
+    key.normalizedTime = at;
+    key.functionName = "ShowDialog";
+    key.floatParameter = growSeconds;
+    return key;
+}
+
 void BuildDrawCardAniAsset(SceneObject& root) {
     WindowBuilder<DrawCardAni> b(root);
     Animator& ani = b.add<Animator>("", &DrawCardAni::m_Ani);
-    for (int i = 1; i <= 15; ++i) {
-        // Appended in place: GCC 12 at -O3 misreads "p" + std::to_string(i) as an overlapping copy.
-        std::string state = "p";
-        state += std::to_string(i);
-        ani.addState({std::move(state), 1.0f, false, {}});
-    }
+    for (const RevealState& state : RevealStates)
+        ani.addState({state.name, state.seconds, false, {ShowDialogKey(state.dialogAt, DialogGrowSeconds)}});
+    for (const char* state : EndStates) ani.addState({state, 0.5f, false, {ShowDialogKey(0.0f, 0.0f)}});
+    // The idle loops between the reveals carry no key frame.
+    for (const char* state : {"p2", "p4", "p6", "p8", "p10"}) ani.addState({state, 1.0f, true, {}});
     b.image("SSRBackground", &DrawCardAni::m_SSRBackground);
     b.image("Normal/HeroPic", &DrawCardAni::m_HeroPic).sceneObject().setActive(false);
     b.image("Normal/HeroPic/HeroFace", &DrawCardAni::m_HeroFace).sceneObject().setActive(false);
@@ -35,7 +56,12 @@ void BuildDrawCardAniAsset(SceneObject& root) {
     b.image("SSR/HeroPic", &DrawCardAni::m_SSRHeroPic).sceneObject().setActive(false);
     b.image("SSR/HeroPic/HeroFace", &DrawCardAni::m_SSRHeroFace).sceneObject().setActive(false);
     b.label("HeroName", &DrawCardAni::m_HeroName);
-    b.image("Dialog", &DrawCardAni::m_DialogImage).sceneObject().setActive(false);
+    SceneObject& dialog = b.image("Dialog", &DrawCardAni::m_DialogImage).sceneObject();
+    dialog.setActive(false);
+    dialog.transform().setLocalScale(Vector3::zero());
+    auto& grow = dialog.addComponent<Velmo::UI::TweenScale>();
+    grow.from = Vector3::zero();
+    grow.setEnabled(false);
     b.label("Dialog/HeroIntroduce", &DrawCardAni::m_HeroIntroduce);
     b.window().ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
     root.setActive(false);
@@ -133,6 +159,20 @@ bool DrawCardAni::CheckCanSkip() const {
 
 void DrawCardAni::ClickSkip() {
     if (m_Ani) m_Ani->play(SkipState(Rank));
+}
+
+void DrawCardAni::ShowDialog(float growSeconds) {
+    if (!m_DialogImage) return;
+    SceneObject& dialog = m_DialogImage->sceneObject();
+    if (!dialog.activeSelf()) {
+        dialog.transform().setLocalScale(Vector3::zero());
+        dialog.setActive(true);
+    }
+    Velmo::UI::TweenScale::Begin(dialog, growSeconds, Vector3::one());
+}
+
+void DrawCardAni::onAnimationEvent(const AnimationEvent& event) {
+    if (event.functionName == "ShowDialog") ShowDialog(event.floatParameter);
 }
 
 void DrawCardAni::CloseObj() {

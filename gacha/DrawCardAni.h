@@ -1,6 +1,8 @@
 // The full-screen reveal of one newly obtained hero: body and draw face, name, introduction line and
 // draw voice, with an animation state chosen by the hero's rank. The owner drives it with one
 // button: ClickSkip while CheckCanSkip holds, CloseObj once the introduction box is fully shown.
+// The animation's key frames bring the introduction box in: "ShowDialog" shows it and grows it to
+// full size over the event's float parameter in seconds (at once for 0).
 #pragma once
 
 #include <functional>
@@ -18,7 +20,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/ShowCardHeroInfo.h"
 
-class DrawCardAni : public Velmo::Engine::Component {
+class DrawCardAni : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
 public:
     static const std::string Path;
 
@@ -44,6 +46,10 @@ public:
     void ClickSkip();
     // Closes the main voice channel, runs CloseAction and destroys the animation.
     void CloseObj();
+    // The introduction box's key frame.
+    void ShowDialog(float growSeconds);
+
+    void onAnimationEvent(const Velmo::Engine::AnimationEvent& event) override;
 
 private:
     bool m_Closed = false;

@@ -23,6 +23,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "gacha/GachaSprites.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::SkillSetting;
@@ -404,6 +405,13 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     SceneObject& sd = b.object("Panel/Hero");
     b.bind(&W::Hero, sd.addComponent<HeroSD>());
     b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &W::ExceedInfoPrefab);
+    W& w = b.window();
+    w.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
+    w.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
+    std::vector<std::string> styles = GachaSprites::StyleWords("{0}");
+    for (std::string& dark : GachaSprites::StyleWords("{0}_Dark")) styles.push_back(std::move(dark));
+    w.StyleAtlas = Atlases::Named("StyleAtlas", std::move(styles));
+    w.DrawCardHeroAtlas = Atlases::Named("DrawCardHeroAtlas", GachaSprites::RankWords("CardBackground_"));
     root.setActive(false);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "gacha/GachaSprites.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::DrawCardSetting;
@@ -47,6 +48,7 @@ void BuildProbabilityLine(SceneObject& line) {
     l.image("HeroPic", &ProbabilityUnit::HeroPic);
     l.label("HeroName", &ProbabilityUnit::HeroName);
     l.label("Probability", &ProbabilityUnit::Probability);
+    l.window().HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroSubGroups);
 }
 
 void BuildProbabilitySection(SceneObject& section) {
@@ -97,12 +99,12 @@ void BuildDrawCardRate(SceneObject& root) {
     c.label("Speed", &RateHero::Speed);
     c.image("StyleA", &RateHero::StyleA);
     c.image("StyleB", &RateHero::StyleB);
-    {
-        std::vector<std::shared_ptr<Sprite>> styles;
-        for (const char* word : {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"})
-            styles.push_back(std::make_shared<Sprite>(std::string("Style_") + word));
-        c.window().DrawRateAtlas = std::make_shared<SpriteAtlas>("DrawRateAtlas", std::move(styles));
-    }
+    RateHero& cellWindow = c.window();
+    cellWindow.DrawRateAtlas = Atlases::Named("DrawRateAtlas", GachaSprites::StyleWords("Style_{0}"));
+    cellWindow.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
+    cellWindow.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
+    cellWindow.HeroCardAtlas = Atlases::FromTables("HeroCardAtlas", GachaSprites::HeroSubGroups);
+    cellWindow.RankBackgroundAtlas = Atlases::Named("RankBackgroundAtlas", GachaSprites::RankWords());
     list.cellTemplate = &cell;
     root.setActive(false);
 }

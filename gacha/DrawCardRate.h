@@ -126,8 +126,11 @@ private:
 // One hero card of the rates list.
 class RateHero : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> DrawRateAtlas, ElementAtlas, RankAtlas, HeroCardAtlas,
-        RankBackgroundAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawRateAtlas{"RateHero.DrawRateAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"RateHero.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"RateHero.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroCardAtlas{"RateHero.HeroCardAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"RateHero.RankBackgroundAtlas"};
     // The hero's two battle styles, "Style_{0}" of the draw-rate atlas.
     Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroBody, HeroElement, HeroRank, StyleA, StyleB;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroLevel, HP, ATK, Speed;

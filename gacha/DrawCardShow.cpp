@@ -15,6 +15,7 @@
 #include "gacha/DrawCardHeroWnd.h"
 #include "gacha/DrawCardManager.h"
 #include "gacha/DrawCardWnd.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/GuideDrawState.h"
 #include "gacha/ShopExtensions.h"
 #include "gacha/ShopManager.h"
@@ -488,6 +489,9 @@ void BuildDrawCardShow(SceneObject& root) {
     b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);
     b.bindTemplate("Templates/ExceedAni", BuildExceedAni, &W::ExceedAniPrefab);
     b.bindTemplate("Templates/CoinInfo", BuildCoinInfo, &W::CoinInfoPrefab);
+    b.window().DrawCardShowAtlas = Atlases::FromTables("DrawCardShowAtlas", GachaSprites::PayingItems,
+                                                       {"Draw_Btn_One", "Draw_Btn_Ten", "MoneyIcon", "PointIcon"});
+    b.window().ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
     root.setActive(false);
 }
 

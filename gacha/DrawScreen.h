@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
@@ -44,8 +45,14 @@ public:
         CrystalCrackPrefab, CrystalButterflyPrefab, CrystalLine_R, CrystalLine_SR, CrystalLine_SSR, OneCrystalGem_R,
         OneCrystalGem_SR, OneCrystalGem_SSR, CrystalGem_R, CrystalGem_SR, CrystalGem_SSR, CrystalOpenDoorPrefab,
         CrystalOpenFinishPrefab, Recruit01, Recruit01bling;
-    Clip OpenShowSound, DrawTenLineSound, CrystalRSound, CrystalSRSound, CrystalSSRSound, CrystalLightSound,
-        OpenDoorSound, DoorLightSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> OpenShowSound{"DrawScreen.OpenShowSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DrawTenLineSound{"DrawScreen.DrawTenLineSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CrystalRSound{"DrawScreen.CrystalRSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CrystalSRSound{"DrawScreen.CrystalSRSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CrystalSSRSound{"DrawScreen.CrystalSSRSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CrystalLightSound{"DrawScreen.CrystalLightSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> OpenDoorSound{"DrawScreen.OpenDoorSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DoorLightSound{"DrawScreen.DoorLightSound"};
     std::vector<Clip> RankRVoice, RankSRVoice, RankSSRVoice;
     Velmo::Engine::Ref<Velmo::Engine::Camera> DrawCamera;
     Velmo::Engine::Ref<Velmo::Engine::Animator> DrawAnimator;

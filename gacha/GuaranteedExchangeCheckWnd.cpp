@@ -5,6 +5,7 @@
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/GuarenteedSelectWnd.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -34,6 +35,8 @@ void BuildGuaranteedExchangeCheckWnd(SceneObject& root) {
     b.label("Panel/CheckWord", &W::CheckWord);
     b.button("Panel/SendBtn", &W::ClickSendBtn);
     b.button("Panel/CloseBtn", &W::CloseWnd);
+    b.window().RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
+    b.window().ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
     root.setActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "gacha/GachaSprites.h"
 
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
@@ -198,6 +199,7 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
                     h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
                     h.image("ExchangeBtn", &GuarenteedSelectHero::ExchangeBtnPic);
                     h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText, "T6307");
+                    h.window().HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroBooks);
                 },
                 &GuaranteedRankSelect::HeroPrefab);
         },

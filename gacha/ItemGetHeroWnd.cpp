@@ -12,6 +12,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardAni.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/GachaSprites.h"
 #include "heroes/ExceedAni.h"
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -522,7 +523,14 @@ void BuildItemGetHeroWnd(SceneObject& root) {
             for (auto [name, field] : {std::pair{"Templates/SwitchItem", &ItemGetHero::SwitchItem},
                                        std::pair{"Templates/OpenNewCard", &ItemGetHero::OpenNewCard}})
                 c.bindTemplate(name, AddParticle, field);
-            c.window().ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
+            ItemGetHero& w = c.window();
+            w.ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
+            w.HeroCardAtlas = Atlases::FromTables("HeroCardAtlas", GachaSprites::HeroSubGroups);
+            w.BackgroundAtals = Atlases::Named("BackgroundAtals", GachaSprites::RankWords());
+            w.ShowCardHeroAtlas =
+                Atlases::FromTables("ShowCardHeroAtlas", GachaSprites::ExceedCounts, GachaSprites::RankWords("Frame_"));
+            w.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
+            w.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
         },
         &W::ItemGetHeroPrefab);
     b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);

@@ -4,6 +4,7 @@
 #include "core/Text/Format.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/ShopExtensions.h"
 #include "gacha/ShopManager.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -35,6 +36,12 @@ void BuildShopItem(SceneObject& root) {
     b.button("ReciprocalObj", &W::ClickReciprocalTime);
     b.object("ReciprocalObj", &W::ReciprocalObj).setActive(false);
     b.label("ReciprocalObj/ReciprocalTime", &W::ReciprocalTime);
+    W& w = b.window();
+    w.ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
+    w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
+    w.HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroItems);
 }
 
 void BuildMultiShopItem(SceneObject& root) {
@@ -53,6 +60,7 @@ void BuildShopTab(SceneObject& root) {
     ButtonText& name = b.add<ButtonText>("", &W::TabName);
     b.bind(name, &ButtonText::Btn, button);
     b.bind(name, &ButtonText::Word, b.label("TabName"));
+    b.window().IconAtlas = Atlases::FromTables("IconAtlas", GachaSprites::TabIcons);
 }
 
 // --- ShopItem

@@ -10,6 +10,7 @@
 #include "app/Sound/SoundManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/ShopManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -59,8 +60,10 @@ void BuildShopMainWnd(SceneObject& root) {
             TweenPosition& slide = Tween<TweenPosition>(button, 0.3f);
             slide.to = {-800.0f, 0.0f, 0.0f};
             c.bind(&B::TweenP, slide);
+            c.window().BtnPicAtlas = Atlases::FromTables("BtnPicAtlas", GachaSprites::ShopButtons);
         },
         &W::ShopButtonTemplate);
+    b.window().BGM = std::make_shared<AudioClip>("ShopBgm", 120.0f);
 }
 
 // --- ShopButton

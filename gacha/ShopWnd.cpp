@@ -10,6 +10,7 @@
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gacha/GachaSprites.h"
 #include "gacha/ShopExtensions.h"
 #include "gacha/ShopManager.h"
 #include "gacha/ShopProtocolHandle.h"
@@ -72,6 +73,8 @@ void BuildShopWnd(SceneObject& root) {
             u.image("SpendIcon", &SpendUnit::SpendIcon);
             u.label("SpendAmount", &SpendUnit::SpendAmount);
             u.button("", &SpendUnit::ClickUnit);
+            u.window().ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
+            u.window().ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
         },
         &W::SpendUnitTemplate);
     b.bindTemplate("Templates/BuyShopWnd", BuildBuyShopWnd, &W::BuyShopWndTemplate);
@@ -83,6 +86,7 @@ void BuildShopWnd(SceneObject& root) {
     Animator& boxAni = b.add<Animator>("Templates/OpenBoxAni", &W::OpenBoxAni);
     boxAni.addState({"open", 1.5f, false, {}});
     boxAni.sceneObject().setActive(false);
+    b.window().OpenBoxSound = std::make_shared<AudioClip>("OpenBoxSound", 1.5f);
 }
 
 // --- lists

@@ -6,6 +6,7 @@
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
+#include "gacha/GachaSprites.h"
 
 using namespace Velmo::Engine;
 
@@ -68,4 +69,11 @@ void BuildShowCardHero(SceneObject& root) {
     b.image("ExceedWord/ExceedTimes", &ShowCardHero::ExceedTimes);
     b.button("OpenBtn", &ShowCardHero::OpenHeroWnd);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &ShowCardHero::ItemObjPrefab);
+    ShowCardHero& w = b.window();
+    w.HeroCardAtlas = Atlases::FromTables("HeroCardAtlas", GachaSprites::HeroSubGroups);
+    w.BackgroundAtals = Atlases::Named("BackgroundAtals", GachaSprites::RankWords());
+    w.ShowCardHeroAtlas =
+        Atlases::FromTables("ShowCardHeroAtlas", GachaSprites::ExceedCounts, GachaSprites::RankWords("Frame_"));
+    w.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
+    w.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
 }

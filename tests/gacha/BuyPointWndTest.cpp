@@ -43,6 +43,7 @@ protected:
         auto tab = std::make_shared<GameCore::ShopSystem::ShopTabSetting>();
         tab->Id = id;
         tab->ShopId = ShopId;
+        tab->Icon = "tab" + std::to_string(id);
         tab->Order = order;
         tab->RecommendShopItem = recommend ? GameCore::Solution::YES : GameCore::Solution::NO;
         AddRow(GData::Settings().ShopTab, tab);
@@ -52,6 +53,7 @@ protected:
         row->Id = id;
         row->PayPlatform = GameCore::IAPSystem::Platform::Test;
         row->ProductID = "local." + std::to_string(id);
+        row->Pic = "pic" + std::to_string(id);
         row->Type = ProductType::Point;
         row->Sale = GameCore::Solution::YES;
         row->ShopTabId = tab;

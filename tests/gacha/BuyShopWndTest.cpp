@@ -16,11 +16,11 @@ using GameCore::ShopSystem::Protocols::C2M_BuyShopProduct;
 class BuyShopWndTest : public ShopFixture {
 protected:
     BuyShopWnd& Dialog() {
-        BuyShopWnd& w = Built<BuyShopWnd>("BuyShopWnd", BuildBuyShopWnd);
+        BuyShopWnd& w = Built(&ShopWnd::BuyShopWndTemplate);
         w.OKAction = [this](uint32_t amount) { m_Confirmed.push_back(amount); };
         return w;
     }
-    BuyCheckWnd& Check() { return Built<BuyCheckWnd>("BuyCheckWnd", BuildBuyCheckWnd); }
+    BuyCheckWnd& Check() { return Built(&ShopWnd::BuyCheckWndTemplate); }
     std::vector<uint32_t> m_Confirmed;
 };
 

@@ -13,8 +13,10 @@ namespace {
 class BuyTreasureWndTest : public ShopFixture {
 protected:
     BuyTreasureWnd& Dialog() {
-        BuyTreasureWnd& w = Built<BuyTreasureWnd>("BuyTreasureWnd", BuildBuyTreasureWnd);
+        BuyTreasureWnd& w = Built(&ShopWnd::BuyTreasureWndTemplate);
         w.OKAction = [this](uint32_t amount) { m_Confirmed.push_back(amount); };
+        // Shown as the shop window shows its copy.
+        w.sceneObject().setActive(true);
         m_Clock.frames(1);
         return w;
     }
@@ -147,13 +149,15 @@ TEST_F(BuyTreasureWndTest, ContentsListEachItemOnceWithItsChanceOrCount) {
 }
 
 TEST_F(BuyTreasureWndTest, AGiftPackageShowsItsContentsAndConfirmsOne) {
-    GameCore::IAPSystem::IAPSetting pack;
+    auto packRow = std::make_shared<GameCore::IAPSystem::IAPSetting>();
+    GameCore::IAPSystem::IAPSetting& pack = *packRow;
     pack.Id = 9;
     pack.ProductName = "Starter";
     pack.Comment = "for new players";
     pack.Pic = "Pack1";
     pack.Price = 480;
     pack.Value2 = BoxContents;
+    AddRow(GData::Settings().IAP, packRow);
     BuyTreasureWnd& w = Dialog();
     Engine::Ref<BuyTreasureWnd> ref(&w);
     const size_t before = Escape().ActionStack.size();

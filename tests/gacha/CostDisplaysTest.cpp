@@ -19,31 +19,8 @@ using GameCore::ShopSystem::CoinType;
 
 class CostDisplaysTest : public testing::Test, protected CostFixture {
 protected:
-    template <class W>
-    W& Widget() {
-        Engine::SceneObject& root = m_Scene.createObject("Widget");
-        W& w = root.addComponent<W>();
-        root.addComponent<Engine::Image>();
-        return w;
-    }
-    CoinInfo& Coin() {
-        CoinInfo& coin = Widget<CoinInfo>();
-        Engine::SceneObject& root = coin.sceneObject();
-        coin.Icon = &m_Scene.createObject("Icon", &root).addComponent<Engine::Image>();
-        coin.Point = &m_Scene.createObject("Point", &root).addComponent<Engine::Label>();
-        coin.ItemAtlas = ItemAtlas;
-        coin.DrawCoinAtlas = CoinAtlas;
-        return coin;
-    }
-    SpendUnit& Unit() {
-        SpendUnit& unit = Widget<SpendUnit>();
-        Engine::SceneObject& root = unit.sceneObject();
-        unit.SpendIcon = &m_Scene.createObject("Icon", &root).addComponent<Engine::Image>();
-        unit.SpendAmount = &m_Scene.createObject("Amount", &root).addComponent<Engine::Label>();
-        unit.ItemAtlas = ItemAtlas;
-        unit.ShopAtlas = ShopAtlas;
-        return unit;
-    }
+    CoinInfo& Coin() { return m_Scene.instantiate(*DrawWnd().CoinInfoPrefab, nullptr); }
+    SpendUnit& Unit() { return m_Scene.instantiate(*Shop().SpendUnitTemplate, nullptr); }
     Engine::Scene m_Scene;
 };
 

@@ -20,11 +20,7 @@ using DrawCardType = DrawButton::DrawCardType;
 class DrawButtonTest : public testing::Test, protected CostFixture {
 protected:
     DrawButtonTest() {
-        Engine::SceneObject& root = m_Scene.createObject("DrawBtn");
-        BuildDrawButton(root);
-        m_Button = root.getComponent<DrawButton>();
-        m_Button->ItemAtlas = ItemAtlas;
-        m_Button->DrawCoinAtlas = CoinAtlas;
+        m_Button = &m_Scene.instantiate(*DrawWnd().TenDrawButton, nullptr);
         m_Button->DrawType = DrawCardType::MULTI_DRAW;
         m_Clock.frames(1);
     }
@@ -44,7 +40,7 @@ TEST_F(DrawButtonTest, ThePriceShowsItsCurrencyLabelAndPromotion) {
         bool chargeWord;
     };
     const Case cases[] = {
-        {"paid points", Entry(1, CoinType::CHARGE_POINT, 0, 2500), 5, "PointIcon", "x2500", true},
+        {"paid points", Entry(1, CoinType::CHARGE_POINT, 0, 2500), Promotion, "PointIcon", "x2500", true},
         {"points", Entry(1, CoinType::POINT, 0, 1500), 0, "PointIcon", "x1500", false},
         {"a held ticket", Entry(1, CoinType::POINT, 0, 1500, TicketId), 0, "Item801", "x1", false},
     };

@@ -9,9 +9,12 @@
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/gacha/AssetGapCheck.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -48,9 +51,7 @@ protected:
         SoundManager::Reset();
         PlatformServices::Install({nullptr, std::make_shared<Platform::MemoryPreferences>(), nullptr, nullptr});
         GData::Sound = &m_Scene.createObject("Root").addComponent<SoundManager>();
-        Engine::SceneObject& root = m_Scene.createObject("DrawCardAni");
-        BuildDrawCardAni(root);
-        m_Ani = root.getComponent<DrawCardAni>();
+        m_Ani = &Copy();
         m_Ani->CloseAction = [this] { ++m_Closed; };
     }
     ~DrawCardAniTest() override {
@@ -59,7 +60,12 @@ protected:
         GData::Reset();
     }
     static bool Shown(const Engine::Ref<Engine::Image>& image) { return image->sceneObject().activeSelf(); }
+    // A copy of the registered animation, as its owners make one.
+    DrawCardAni& Copy() { return m_Scene.instantiate(*m_Asset->component<DrawCardAni>(), nullptr); }
+    float DialogScale() const { return m_Ani->m_DialogImage->transform().localScale().x; }
 
+    AssetGapCheck m_Gaps;
+    std::shared_ptr<Engine::Prefab> m_Asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(DrawCardAni::Path);
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 1.0f / 30.0f};
     DrawCardAni* m_Ani = nullptr;
@@ -80,9 +86,7 @@ TEST_F(DrawCardAniTest, EachRankPlaysItsStateAndSkipsToItsEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.play);
-        Engine::SceneObject& root = m_Scene.createObject("Card");
-        BuildDrawCardAni(root);
-        DrawCardAni& ani = *root.getComponent<DrawCardAni>();
+        DrawCardAni& ani = Copy();
         ani.SetData(std::make_shared<Drawn>(c.rank));
         EXPECT_EQ(ani.m_Ani->currentState(), c.play);
         EXPECT_TRUE(Shown(ani.m_HeroPic) && Shown(ani.m_BigHeroFace));
@@ -119,10 +123,54 @@ TEST_F(DrawCardAniTest, TheIntroductionBoxDecidesBetweenSkipAndClose) {
 }
 
 TEST_F(DrawCardAniTest, NoRecordClosesAtOnce) {
+    const Engine::Ref<DrawCardAni> alive(m_Ani);
     m_Ani->SetData(nullptr);
     EXPECT_EQ(m_Closed, 1);
     m_Clock.frames(1);
-    EXPECT_EQ(m_Scene.find("DrawCardAni"), nullptr);
+    EXPECT_FALSE(alive);
+}
+
+// The reveal's key frame brings the box in late in each rank's state; while it grows a tap still
+// skips, once whole a tap closes.
+TEST_F(DrawCardAniTest, TheIntroductionBoxComesInAtItsTimeAndTheRevealSkipsWhileItGrows) {
+    struct Case {
+        RankType rank;
+        float boxAt;
+    };
+    const Case cases[] = {
+        {RankType::N, 1.4f}, {RankType::R, 1.4f}, {RankType::SR, 1.875f}, {RankType::SSR, 2.4f}, {RankType::UR, 2.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rank));
+        m_Ani = &Copy();
+        m_Ani->SetData(std::make_shared<Drawn>(c.rank));
+        m_Clock.advance(c.boxAt - 0.1f);
+        EXPECT_FALSE(Shown(m_Ani->m_DialogImage));
+        EXPECT_TRUE(m_Ani->CheckCanSkip());
+        m_Clock.advance(0.2f);
+        ASSERT_TRUE(Shown(m_Ani->m_DialogImage));
+        EXPECT_EQ(m_Ani->m_HeroIntroduce->text(), "Hello");
+        EXPECT_GT(DialogScale(), 0.0f);
+        EXPECT_LT(DialogScale(), 1.0f);
+        EXPECT_TRUE(m_Ani->CheckCanSkip());
+        m_Clock.advance(0.3f);
+        EXPECT_EQ(DialogScale(), 1.0f);
+        EXPECT_FALSE(m_Ani->CheckCanSkip());
+    }
+}
+
+TEST_F(DrawCardAniTest, ASkipShowsTheWholeBoxSoTheNextTapCloses) {
+    for (float before : {0.1f, 1.5f}) {  // before the box, and while it grows
+        SCOPED_TRACE(before);
+        m_Ani = &Copy();
+        m_Ani->SetData(std::make_shared<Drawn>(RankType::R));
+        m_Clock.advance(before);
+        ASSERT_TRUE(m_Ani->CheckCanSkip());
+        m_Ani->ClickSkip();
+        m_Clock.frames(1);
+        EXPECT_TRUE(Shown(m_Ani->m_DialogImage));
+        EXPECT_EQ(DialogScale(), 1.0f);
+        EXPECT_FALSE(m_Ani->CheckCanSkip());
+    }
 }
 
 }  // namespace

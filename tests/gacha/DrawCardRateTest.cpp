@@ -17,6 +17,7 @@
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
+#include "tests/gacha/AssetGapCheck.h"
 #include "tests/ui/TestUIHost.h"
 
 namespace Velmo::Testing {
@@ -32,8 +33,12 @@ protected:
     DrawCardRateTest() {
         GData::Reset();
         m_Host.RoutineHost = &m_Scene.createObject("Routines").addComponent<EscapeManager>();
+        // The atlases find their sprite names in the tables the host hands out.
+        m_Host.TextTable = &GData::Settings();
     }
     ~DrawCardRateTest() override { GData::Reset(); }
+
+    AssetGapCheck m_Gaps;
 
     static void Hero(uint32_t id, RankType rank) {
         auto row = std::make_shared<HeroSetting>();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Screens/WindowCreators.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gacha/DrawCardAni.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
@@ -18,6 +20,7 @@
 namespace Velmo::Testing {
 namespace {
 
+using GameCore::HeroSystem::RankType;
 using GameCore::HeroSystem::Protocols::M2C_DrawCard;
 using GameCore::HeroSystem::Protocols::Structure::DrawCardResultData;
 using GameCore::HeroSystem::Protocols::Structure::DrawCardTransformItem;
@@ -64,9 +67,9 @@ protected:
         return reply;
     }
     DrawCardShow& Show(const std::shared_ptr<M2C_DrawCard>& reply) {
-        Engine::SceneObject& root = m_Scene.createObject("DrawCardShow", GData::MainCanvas.get());
-        BuildDrawCardShow(root);
-        DrawCardShow& show = *root.getComponent<DrawCardShow>();
+        auto asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(DrawCardShow::Path);
+        DrawCardShow& show = m_Scene.instantiate(*asset->component<DrawCardShow>(), GData::MainCanvas.get());
+        Engine::SceneObject& root = show.sceneObject();
         show.Info = std::make_shared<DrawCardShowInfo>(reply.get());
         show.CloseAction = [this] { ++m_Closed; };
         GData::Get<DrawCardManager>().DrawBtnLock = true;
@@ -123,6 +126,24 @@ TEST_F(DrawCardShowTest, NewHeroesAnimateEvenAfterASkipButExceedsOnlyBefore) {
 
 // An exceed's animation waits for the exceed help (shown once per account) to close; a skip
 // while the help is up leaves the animation out.
+// The reveal's introduction box comes in by itself: once it is whole, the tap closes the reveal
+// without jumping to its end first.
+TEST_F(DrawCardShowTest, OnceTheIntroductionBoxIsWholeATapClosesTheReveal) {
+    DrawCardShow& show = Show(Reply({New}));
+    m_Clock.frames(2);
+    ASSERT_TRUE(show.DrawCardAnimation);
+    const Engine::Ref<DrawCardAni> ani = show.DrawCardAnimation;
+    EXPECT_TRUE(ani->CheckCanSkip());
+    m_Clock.advance(3.0f);
+    EXPECT_TRUE(ani->m_DialogImage->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(ani->CheckCanSkip());
+    EXPECT_EQ(ani->m_Ani->currentState(), DrawCardAni::PlayState(RankType::SR));
+    show.ClickAnimationMask();
+    m_Clock.frames(20);
+    EXPECT_FALSE(ani);
+    EXPECT_EQ(Shown(show), 1);
+}
+
 TEST_F(DrawCardShowTest, AnExceedWaitsForItsHelpAndASkipMeanwhileLeavesItsAnimationOut) {
     std::vector<GameCore::GuideSystem::DispersionGroup> helps;
     std::function<void()> close;

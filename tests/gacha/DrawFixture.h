@@ -83,6 +83,8 @@ protected:
             auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
             item->Id = id;
             item->Name = "item" + std::to_string(id);
+            item->FolderName = "Item";
+            item->Icon = "item" + std::to_string(id);
             AddRow(settings.Item, item);
         }
     }

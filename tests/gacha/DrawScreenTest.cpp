@@ -6,14 +6,19 @@
 #include <cmath>
 
 #include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "equipment/ItemManager.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/DrawCardWnd.h"
 #include "gacha/ShopManager.h"
 #include "gamecore/GameSettingContext.h"
 #include "heroes/HeroManager.h"
 #include "tests/app/GameDataRows.h"
+#include "tests/gacha/AssetGapCheck.h"
+#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -57,13 +62,19 @@ protected:
         hero->SubGroupID = 70;
         hero->Rank = RankType::SR;
         AddRow(GData::Settings().Hero, hero);
-        Engine::SceneObject& root = m_Scene.createObject("DrawScreen");
-        BuildDrawScreen(root);
-        root.setActive(true);
-        m_Screen = root.getComponent<DrawScreen>();
+        GData::InstallUIHost();
+        // The scene as the draw window's registered asset holds it.
+        m_Screen = &m_Scene.instantiate(*m_Asset->component<DrawCardWnd>()->DrawScreenPrefab, nullptr);
+        m_Screen->sceneObject().setActive(true);
         m_Screen->SetDate();
     }
-    ~DrawScreenTest() override { GData::Reset(); }
+    ~DrawScreenTest() override {
+        UIHost::Install(nullptr);
+        GData::Reset();
+    }
+
+    AssetGapCheck m_Gaps;
+    std::shared_ptr<Engine::Prefab> m_Asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(DrawCardWnd::Path);
 
     void Play(int cards) {
         auto reply = std::make_shared<M2C_DrawCard>();

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/GameSettingContext.h"
 #include "heroes/HeroManager.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
+#include "tests/gacha/AssetGapCheck.h"
+#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -62,12 +66,17 @@ protected:
         m_Pool->UniqueId = 501;
         m_Pool->GroupId = 40;
 
-        Engine::SceneObject& root = m_Scene.createObject("GuarenteedSelectWnd");
-        BuildGuarenteedSelectWnd(root);
-        root.setActive(true);
-        m_Wnd = root.getComponent<GuarenteedSelectWnd>();
+        GData::InstallUIHost();
+        auto asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(GuarenteedSelectWnd::Path);
+        m_Wnd = &m_Scene.instantiate(*asset->component<GuarenteedSelectWnd>(), nullptr);
+        m_Wnd->sceneObject().setActive(true);
     }
-    ~GuarenteedSelectWndTest() override { GData::Reset(); }
+    ~GuarenteedSelectWndTest() override {
+        UIHost::Install(nullptr);
+        GData::Reset();
+    }
+
+    AssetGapCheck m_Gaps;
 
     void Points(int64_t points) {
         auto record = std::make_shared<DrawGuaranteedData>();

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "gacha/DrawCardAni.h"
 #include "tests/gacha/DrawFixture.h"
 #include "ui/Items/ItemObj.h"
@@ -40,9 +42,9 @@ protected:
         return std::make_shared<ShowCardHeroInfo>(r);
     }
     ItemGetHeroWnd& Open(std::vector<std::shared_ptr<const ShowCardHeroInfo>> records) {
-        Engine::SceneObject& root = m_Scene.createObject("ItemGetHeroWnd", GData::MainCanvas.get());
-        BuildItemGetHeroWnd(root);
-        ItemGetHeroWnd& wnd = *root.getComponent<ItemGetHeroWnd>();
+        auto asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(ItemGetHeroWnd::Path);
+        ItemGetHeroWnd& wnd = m_Scene.instantiate(*asset->component<ItemGetHeroWnd>(), GData::MainCanvas.get());
+        Engine::SceneObject& root = wnd.sceneObject();
         wnd.HeroInfos = std::move(records);
         wnd.CloseAction = [this](std::vector<ItemGetHeroWnd::GetItemPtr>) { ++m_Closed; };
         root.setActive(true);

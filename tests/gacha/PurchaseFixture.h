@@ -80,6 +80,7 @@ protected:
             row->Id = id;
             row->PayPlatform = platform;
             row->ProductID = std::string(product);
+            row->Pic = "pic" + std::to_string(id);
             row->Type = type;
             row->Price = price;
             row->Sale = GameCore::Solution::YES;

@@ -51,8 +51,8 @@ TEST_F(ShopExtensionsTest, AHeldTicketPaysOneAndShowsItsPicture) {
         {"a held ticket, even for points", Entry(1, CoinType::POINT, 0, 150, TicketId), "Item801", 1},
         {"a ticket never held", Entry(1, CoinType::POINT, 0, 150, NeverHeldId), "PointIcon", 150},
         {"a held paying item", Entry(1, CoinType::ITEM, PayingItemId, 3), "Item802", 3},
-        // Its name is looked for in the coin sheet, which has no item pictures.
-        {"a paying item never held", Entry(1, CoinType::ITEM, NeverHeldId, 3), "", 3},
+        // Its name is looked for in the coin sheet, which holds the paying items' pictures.
+        {"a paying item never held", Entry(1, CoinType::ITEM, NeverHeldId, 3), "Item803", 3},
         {"money", Entry(1, CoinType::MONEY, 0, 900), "MoneyIcon", 900},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The draw windows' logged-in scene with what the shop's cells and dialogs read: a logged-in
 // account (the new marks are stored under it), item rows of each picture kind, shop entries made
-// on demand, the coin record, and sprite sheets whose sprites are named as the cells ask.
+// on demand, the coin record, and the cells and dialogs copied from the shop window's registered
+// asset, with the sprite sheets it gives them.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,10 @@
 #include <vector>
 
 #include "app/Managers/Character.h"
-#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "gacha/ShopOverlay.h"
+#include "gacha/ShopWnd.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/ItemSystem/SpecialItemSetting.h"
 #include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
@@ -54,7 +58,7 @@ protected:
         row->Id = id;
         row->Name = "item" + std::to_string(id);
         row->Icon = "Icon" + std::to_string(id);
-        row->FolderName = "Items";
+        row->FolderName = type == ItemType::Crystal ? "Crystal" : type == ItemType::Badge ? "Badge" : "Item";
         row->ItemType = type;
         row->ItemFeature = feature;
         row->Rank = rank;
@@ -101,31 +105,25 @@ protected:
         coins->CrusadePoint = crusade;
         GData::CoinManager().LoadCoinData(coins);
     }
-    static std::shared_ptr<Engine::SpriteAtlas> Atlas(std::string name, std::vector<std::string> sprites) {
-        return CostFixture::Atlas(std::move(name), std::move(sprites));
+    // The shop window as its registered asset holds it, with its templates.
+    const ShopWnd& ShopAsset() {
+        if (!m_Overlay) m_Overlay = Engine::AssetCatalogue::instance().load<Engine::Prefab>(ShopOverlay::Path);
+        return *m_Overlay->component<ShopOverlay>()->ShopWndTemplate;
     }
-
-    // A fresh copy of what `build` lays out, on the main canvas, given each sheet it has a slot for.
+    // A copy of one of the shop window's templates on the main canvas, as the window makes it.
     template <class W>
-    W& Built(const char* name, void (*build)(Engine::SceneObject&)) {
-        Engine::SceneObject& root = m_Scene.createObject(name, GData::MainCanvas.get());
-        build(root);
-        W& w = *root.getComponent<W>();
-        w.ShopAtlas = ShopAtlas;
-        if constexpr (requires { w.ItemAtlas; }) w.ItemAtlas = ItemAtlas;
-        if constexpr (requires { w.CrystalAtlas; }) w.CrystalAtlas = CrystalAtlas;
-        if constexpr (requires { w.BadgeAtlas; }) w.BadgeAtlas = BadgeAtlas;
-        if constexpr (requires { w.HeroAtlas; }) w.HeroAtlas = HeroAtlas;
-        return w;
+    W& Built(const Engine::Ref<W> ShopWnd::*field) {
+        return m_Scene.instantiate(*(ShopAsset().*field), GData::MainCanvas.get());
+    }
+    // A copy of the list row's cell, shown.
+    ShopItem& BuiltCell() {
+        const auto* row = ShopAsset().Scroller->cellTemplate->getComponent<MultiShopItem>();
+        ShopItem& cell = m_Scene.instantiate(*row->ShopItemTemplate, GData::MainCanvas.get());
+        cell.sceneObject().setActive(true);
+        return cell;
     }
 
-    std::shared_ptr<Engine::SpriteAtlas> ShopAtlas =
-        Atlas("shop", {"Money_Icon", "Point_Icon", "CrusadePoint_Icon", "Pack1"});
-    std::shared_ptr<Engine::SpriteAtlas> ItemAtlas =
-        Atlas("items", {"Icon901", "Icon904", "Icon905", "Icon906", "Icon907"});
-    std::shared_ptr<Engine::SpriteAtlas> CrystalAtlas = Atlas("crystals", {"Icon902"});
-    std::shared_ptr<Engine::SpriteAtlas> BadgeAtlas = Atlas("badges", {"Icon903"});
-    std::shared_ptr<Engine::SpriteAtlas> HeroAtlas = Atlas("heroes", {"Icon904"});
+    std::shared_ptr<Engine::Prefab> m_Overlay;
 };
 
 }  // namespace Velmo::Testing

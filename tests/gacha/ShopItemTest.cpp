@@ -12,7 +12,7 @@ namespace {
 
 class ShopItemTest : public ShopFixture {
 protected:
-    ShopItem& Cell() { return Built<ShopItem>("ShopItem", BuildShopItem); }
+    ShopItem& Cell() { return BuiltCell(); }
 };
 
 TEST_F(ShopItemTest, TheItemPictureFollowsItsKind) {
@@ -211,18 +211,22 @@ TEST_F(ShopItemTest, ARowFillsThreeCellsAndRelaysTheirActions) {
 }
 
 TEST_F(ShopItemTest, TabsShowTheirSelectionAndOnlyTheOthersArePressable) {
-    GameCore::ShopSystem::ShopTabSetting first, second;
-    first.Id = 1;
-    first.Name = "Badges";
-    first.Icon = "Tab1";
-    second.Id = 2;
-    second.Icon = "Tab2";
+    auto tabRow = [](uint32_t id, const char* name, const char* icon) {
+        auto row = std::make_shared<GameCore::ShopSystem::ShopTabSetting>();
+        row->Id = id;
+        if (name) row->Name = std::string(name);
+        row->Icon = std::string(icon);
+        AddRow(GData::Settings().ShopTab, row);
+        return row;
+    };
+    const auto firstRow = tabRow(1, "Badges", "Tab1");
+    const auto secondRow = tabRow(2, nullptr, "Tab2");
+    const auto& first = *firstRow;
+    const auto& second = *secondRow;
     const auto tab = [this](const GameCore::ShopSystem::ShopTabSetting* xml) -> ShopTab& {
-        Engine::SceneObject& root = m_Scene.createObject("Tab", GData::MainCanvas.get());
-        BuildShopTab(root);
-        ShopTab& t = *root.getComponent<ShopTab>();
-        t.IconAtlas = Atlas("tabs", {"Tab1_s", "Tab1_n", "Tab2_s", "Tab2_n"});
+        ShopTab& t = Built(&ShopWnd::ShopTabTemplate);
         t.ShopTabXml = xml;
+        t.sceneObject().setActive(true);
         return t;
     };
     ShopTab& a = tab(&first);

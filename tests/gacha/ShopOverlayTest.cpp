@@ -55,6 +55,7 @@ protected:
         shop->Id = id;
         shop->Order = order;
         shop->Name = "shop" + std::to_string(id);
+        shop->ButtonPic = "btn" + std::to_string(id);
         shop->HaveMapPointSolution = mapPoint ? GameCore::Solution::YES : GameCore::Solution::NO;
         shop->MapPositionX = 120.0f;
         shop->MapPositionY = -40.0f;

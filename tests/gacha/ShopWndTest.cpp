@@ -54,9 +54,8 @@ protected:
         return entry;
     }
     ShopWnd& Open(const GameCore::ShopSystem::ShopSetting* shop) {
-        Engine::SceneObject& root = m_Scene.createObject("ShopWnd", GData::MainCanvas.get());
-        BuildShopWnd(root);
-        ShopWnd& w = *root.getComponent<ShopWnd>();
+        ShopWnd& w = m_Scene.instantiate(ShopAsset(), GData::MainCanvas.get());
+        w.sceneObject().setActive(true);
         w.ShopXml = shop;
         w.BackAction = [this] { ++m_Backs; };
         w.OpenHeroItemAction = [this](bool open) { m_HeroItem.push_back(open); };
@@ -118,6 +117,13 @@ TEST_F(ShopWndTest, TabsAndEntriesAreListedInTheirOrderWithSoldOutEntriesLast) {
     EXPECT_EQ(Ids(w.ShopItemXmls), (std::vector<uint32_t>{1, 3, 2, 4}));
     EXPECT_EQ(w.cellCount(), 2);
     ASSERT_EQ(w.Scroller->visibleCells().size(), 2u);
+    // Each entry's pictures by name: its item from the item sheet, its currency from the shop's
+    // or the paying item's icon.
+    const auto& row = *w.Scroller->visibleCells()[0].cell->getComponent<MultiShopItem>();
+    ASSERT_GE(row.ShopItems.size(), 2u);
+    EXPECT_EQ(row.ShopItems[0]->ShopItemIcon->spriteName(), "Icon901");
+    EXPECT_EQ(row.ShopItems[0]->CoinIcon->spriteName(), "Money_Icon");
+    EXPECT_EQ(row.ShopItems[1]->CoinIcon->spriteName(), "item55");
 
     // Money, points, then the item, from the right.
     ASSERT_EQ(w.SpendUnits.size(), 3u);
@@ -125,6 +131,8 @@ TEST_F(ShopWndTest, TabsAndEntriesAreListedInTheirOrderWithSoldOutEntriesLast) {
     EXPECT_EQ(w.SpendUnits[1]->Info->CoinType(), CoinType::POINT);
     EXPECT_EQ(w.SpendUnits[2]->Info->CoinType(), CoinType::ITEM);
     EXPECT_FLOAT_EQ(w.SpendUnits[2]->transform().localPosition().x, -484.0f);
+    EXPECT_EQ(w.SpendUnits[0]->SpendIcon->spriteName(), "Money_Icon");
+    EXPECT_EQ(w.SpendUnits[2]->SpendIcon->spriteName(), "item55");
 
     w.ClickShopTab(w.ShopTabs[0]->ShopTabXml);
     EXPECT_EQ(Ids(w.ShopItemXmls), (std::vector<uint32_t>{6}));
