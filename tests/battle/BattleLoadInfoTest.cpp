@@ -66,6 +66,7 @@ TEST(BattleLoadInfoTest, RequestListOfAFixtureBattleInItsOrderWithoutRepeats) {
         "Assets/Bundles/BattleBackground/1/mid.png",
         "Assets/Bundles/BattleBackground/1/floor.png",
         "Assets/Bundles/BattleBackground/1/front_left.png",
+        "Assets/Bundles/BGM/bgm_forest.mp3",
         "Assets/Bundles/Skill/Slash.prefab",
         "Assets/Bundles/Skill/Bash.prefab",
         "Assets/Bundles/Skill/Inferno.prefab",
