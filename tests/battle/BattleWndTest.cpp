@@ -24,6 +24,7 @@
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
 #include "tests/support/BattleDriver.h"
+#include "tests/ui/TestUIHost.h"
 
 namespace {
 
@@ -46,8 +47,12 @@ protected:
         GData::Reset();
         GameCore::Testing::LoadBattleData(GData::Settings());
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
+        // The asset's atlases read the icon names of the tables the host has loaded.
+        m_Host.TextTable = &GData::Settings();
+        UIHost::Install(&m_Host);
     }
     ~BattleWndTest() override {
+        UIHost::Install(nullptr);
         PlatformServices::Install({});
         GData::Reset();
     }
@@ -82,6 +87,7 @@ protected:
     }
 
     std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
+    Velmo::Testing::TestUIHost m_Host;
     Scene m_Scene;
     ScriptedClock m_Clock{m_Scene, 1.0f / 30.0f};
     SceneObject& m_World = m_Scene.createObject("World");
