@@ -19,7 +19,6 @@ public:
     }
 };
 
-[[maybe_unused]] testing::Environment* const g_AssetAudit =
-    testing::AddGlobalTestEnvironment(new AssetAuditEnvironment);
+[[maybe_unused]] testing::Environment* const g_AssetAudit = testing::AddGlobalTestEnvironment(new AssetAuditEnvironment);
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST_F(AssetAuditTest, AnAtlasReportsEachNameItLacksOnce) {
     EXPECT_EQ(looked.getSprite("Hero_102"), nullptr);
     EXPECT_FALSE(looked.hasSprite("Hero_103"));
 
-    EXPECT_THAT(AssetAudit::Reports(), ElementsAre("atlas 'RankAtlas' has no sprite 'Rank_9'",
-                                                   "atlas 'HeroAtlas' has no sprite 'Hero_102'"));
+    EXPECT_THAT(AssetAudit::Reports(),
+                ElementsAre("atlas 'RankAtlas' has no sprite 'Rank_9'", "atlas 'HeroAtlas' has no sprite 'Hero_102'"));
 }
 
 }  // namespace
