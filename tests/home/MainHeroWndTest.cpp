@@ -17,6 +17,7 @@
 #include "engine/UI/Pointer.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "heroes/HeroManager.h"
 #include "home/HomeWindows.h"
@@ -98,6 +99,21 @@ protected:
     int m_Renamed = 0;
     int m_ClosedCount = 0;
 };
+
+TEST_F(MainHeroWndTest, TheMainHerosIconIsItsBookPictureFromTheRegisteredAsset) {
+    auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
+    book->Id = 10001;
+    AddRow(GData::Settings().HeroBook, book);
+    Engine::destroy(&m_Wnd->sceneObject());
+    m_Clock.frames(1);
+    MainHeroWndLinks links;
+    links.GetHeroBookFunc = [row = book.get()] { return row; };
+    (void)m_Network->startRoutine(WindowCreators::MainHeroWnd(*GData::MainCanvas, links));
+    m_Clock.frames(2);
+    auto* wnd = GData::MainCanvas->getComponentInChildren<MainHeroWnd>();
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(wnd->HeroPic->spriteName(), "10001");
+}
 
 TEST_F(MainHeroWndTest, TheRenamePanelOpensOnlyFromTheServersNextRenameTime) {
     const struct {
