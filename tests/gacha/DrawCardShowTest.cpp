@@ -257,10 +257,10 @@ TEST_F(DrawCardShowTest, ACardShowsItsFirstItemWhosePopupFitsTheItem) {
         result->TransformItems = {std::make_shared<DrawCardTransformItem>(first, 1),
                                   std::make_shared<DrawCardTransformItem>(56, 1),
                                   std::make_shared<DrawCardTransformItem>(55, 2)};
-        Engine::SceneObject& root = m_Scene.createObject("Card", GData::MainCanvas.get());
-        BuildShowCardHero(root);
-        root.setActive(true);
-        ShowCardHero& card = *root.getComponent<ShowCardHero>();
+        auto asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(DrawCardShow::Path);
+        ShowCardHero& card =
+            m_Scene.instantiate(*asset->component<DrawCardShow>()->ShowCardHeroPrefab, GData::MainCanvas.get());
+        card.sceneObject().setActive(true);
         card.SetData(std::make_shared<ShowCardHeroInfo>(result));
         m_Clock.frames(1);
         EXPECT_EQ(card.ItemParent->getComponentsInChildren<ItemObj>(true).size(), 1u);
@@ -277,7 +277,7 @@ TEST_F(DrawCardShowTest, ACardShowsItsFirstItemWhosePopupFitsTheItem) {
             m_Scene.destroy(popup->sceneObject());
         for (auto* popup : GData::AlertCanvas->getComponentsInChildren<TreasureInfoWnd>(true))
             m_Scene.destroy(popup->sceneObject());
-        m_Scene.destroy(root);
+        m_Scene.destroy(card.sceneObject());
         m_Clock.frames(1);
     }
 }

@@ -186,9 +186,9 @@ TEST_F(ShopItemTest, TheEndTimeAlertShowsOnlyBeforeTheEnd) {
 }
 
 TEST_F(ShopItemTest, ARowFillsThreeCellsAndRelaysTheirActions) {
-    Engine::SceneObject& root = m_Scene.createObject("Row", GData::MainCanvas.get());
-    BuildMultiShopItem(root);
-    MultiShopItem& row = *root.getComponent<MultiShopItem>();
+    MultiShopItem& row =
+        m_Scene.instantiate(*ShopAsset().Scroller->cellTemplate->getComponent<MultiShopItem>(), GData::MainCanvas.get());
+    row.sceneObject().setActive(true);
     std::vector<const ShopItemSetting*> clicked;
     std::vector<uint32_t> pressed;
     row.ClickAction = [&clicked](const ShopItemSetting* e) { clicked.push_back(e); };
@@ -207,7 +207,7 @@ TEST_F(ShopItemTest, ARowFillsThreeCellsAndRelaysTheirActions) {
     EXPECT_EQ(pressed, (std::vector<uint32_t>{Crystal}));
     // Refilled, the row keeps its cells.
     row.SetData(entries);
-    EXPECT_EQ(root.childCount(), 4u);
+    EXPECT_EQ(row.sceneObject().childCount(), 4u);
 }
 
 TEST_F(ShopItemTest, TabsShowTheirSelectionAndOnlyTheOthersArePressable) {
