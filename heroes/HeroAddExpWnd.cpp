@@ -73,6 +73,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     b.part("EffectMask", &W::EffectMask).setActive(false);
     b.object("EffectPart", &W::EffectPart);
     b.object("Templates/LevelUpAni", &W::LevelUpAniPrefab).setActive(false);
+    b.image("Templates/LevelUpAni/Effect", nullptr, "LevelUpEffect");
     w.LeveUpSound = std::make_shared<AudioClip>("LevelUp", 1.0f);
     w.ClickButtonSound = std::make_shared<AudioClip>("ClickButton", 0.2f);
     w.DownButtonSound = std::make_shared<AudioClip>("DownButton", 0.2f);

@@ -116,6 +116,44 @@ void SetRankPic(RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atla
     image->setNativeSize();
 }
 
+namespace {
+
+template <class Enum>
+std::vector<std::string> Words(std::string_view format, int first, int last, std::string_view (*word)(Enum)) {
+    std::vector<std::string> names;
+    for (int v = first; v <= last; ++v) names.push_back(Velmo::Text::Format(format, word(static_cast<Enum>(v))));
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ElementSprites(std::string_view format) {
+    return Words(format, static_cast<int>(Element::LAND), static_cast<int>(Element::DEITY), &ElementWord);
+}
+
+std::vector<std::string> RankSprites(std::string_view format) {
+    return Words(format, static_cast<int>(RankType::N), static_cast<int>(RankType::UR), &RankWord);
+}
+
+std::vector<std::string> StyleSprites(std::string_view format) {
+    return Words(format, static_cast<int>(StyleType::ATTACK), static_cast<int>(StyleType::SPECIAL), &StyleWord);
+}
+
+void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
+    if (settings.HeroBook)
+        for (const auto& row : *settings.HeroBook) names.push_back(std::to_string(row->Id));
+}
+
+void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
+    if (settings.Hero)
+        for (const auto& row : *settings.Hero) names.push_back(std::to_string(row->BaseGroupID));
+}
+
+void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
+    if (settings.Skill)
+        for (const auto& row : *settings.Skill) names.push_back(Velmo::StrOrEmpty(row->Icon));
+}
+
 void SetHeroPicPosition(const HeroBookSetting& setting, Velmo::Engine::Image* body, Velmo::Engine::Image* face) {
     if (body) body->transform().setLocalPosition({-setting.BodyX, setting.BodyY, 0.0f});
     if (face) face->transform().setLocalPosition({setting.FaceX, -setting.FaceY, 0.0f});

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/Renderer.h"
@@ -23,6 +24,10 @@
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace HeroExtensions {
 
@@ -47,6 +52,17 @@ std::string_view StyleWord(GameCore::BattleSystem::StyleType style);
 // sprite for a missing row or a style without a word. Nothing when the target or the atlas is missing.
 void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
                  const AtlasPtr& atlas, std::string_view format);
+
+// The names the functions above ask an atlas for: `format` with each element word (Land to
+// Deity), rank word or style word for {0}. An asset gives its atlases these.
+std::vector<std::string> ElementSprites(std::string_view format = "{0}");
+std::vector<std::string> RankSprites(std::string_view format = "{0}");
+std::vector<std::string> StyleSprites(std::string_view format = "{0}");
+// The picture names the loaded game data gives hero atlases (for Atlases::FromTables): each
+// hero-book row's id, each hero row's base group, each skill row's icon.
+void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
 
 // Body at (-BodyX, BodyY), face at (FaceX, -FaceY): the two pictures' axes are opposite.
 void SetHeroPicPosition(const GameCore::HeroSystem::HeroBookSetting& setting, Velmo::Engine::Image* body,

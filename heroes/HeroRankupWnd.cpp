@@ -64,6 +64,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     b.part("EffectMask", &W::EffectMask).setActive(false);
     b.object("EffectPart", &W::EffectPart);
     b.object("Templates/RankUpAni", &W::RankUpAniPrefab).setActive(false);
+    b.image("Templates/RankUpAni/Effect", nullptr, "RankUpEffect");
     w.RankupSound = std::make_shared<AudioClip>("RankUp", 2.0f);
     root.setActive(false);
 }

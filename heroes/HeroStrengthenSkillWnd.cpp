@@ -13,6 +13,7 @@
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroItemInfo.h"
 #include "heroes/SkillInfoWnd.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
 
@@ -403,6 +404,8 @@ void HeroStrengthenSkillWnd::onDisable() {
 
 void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     WindowBuilder<HeroStrengthenSkillWnd> b(root);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().LeveUpSound = std::make_shared<AudioClip>("SkillLevelUp", 1.0f);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &HeroStrengthenSkillWnd::Scroller);
     list.cellSize = {75.0f, HeroStrengthenSkillWnd::CellHeight};
     list.transform().setSize({100.0f, 600.0f});
@@ -449,6 +452,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
         "Templates/HeroSkillUpAni",
         [](SceneObject& ani) {
             WindowBuilder<HeroSkillUpAni> a(ani);
+            a.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
             a.image("SkillIcon", &HeroSkillUpAni::SkillIcon);
         },
         &HeroStrengthenSkillWnd::SkillUpAniPrefab);

@@ -35,6 +35,7 @@
 #include "heroes/ShowHeroPic.h"
 #include "heroes/StyleInfoWnd.h"
 #include "equipment/style/HeroStyleWnd.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
@@ -74,6 +75,11 @@ constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "Hero
 
 void BuildHeroWnd(SceneObject& root) {
     WindowBuilder<HeroWnd> b(root);
+    HeroWnd& w = b.window();
+    w.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    w.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    w.StyleAtlas = Atlases::Named("HeroStyleAtlas", HeroExtensions::StyleSprites());
+    w.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);
     b.object("Panel");
     b.object("Panel/SelectAdventurerPart", &HeroWnd::SelectAdventurerPart);
     SceneObject& detail = b.object("Panel/AdventurerDataPart", &HeroWnd::AdventurerDataPart);

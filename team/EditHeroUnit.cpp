@@ -14,6 +14,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -178,6 +179,13 @@ EditHeroUnit* MultiHeroUnits::GetEditHeroUnitAtIndex(int32_t index) const {
 
 void BuildEditHeroUnit(SceneObject& root) {
     WindowBuilder<EditHeroUnit> b(root);
+    EditHeroUnit& unit = b.window();
+    unit.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    unit.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    std::vector<std::string> backgrounds = HeroExtensions::RankSprites();
+    backgrounds.emplace_back("NoHeroBg");
+    unit.BgAtlas = Atlases::Named("HeroRankBackgroundAtlas", std::move(backgrounds));
+    unit.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
     b.button("", &EditHeroUnit::ClickAction);
     b.object("HeroInfo", &EditHeroUnit::m_HeroInfo);
     b.image("HeroInfo/Bg", &EditHeroUnit::m_Bg);
