@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "app/GData.h"
 #include "equipment/ItemManager.h"
@@ -10,6 +11,10 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Atlases/Atlases.h"
+#include "ui/Items/CostItemObj.h"
 #include "ui/Items/ItemKit.h"
 
 // The draw shops' limits are read through the shop store's shared base: the store is the draw
@@ -152,6 +157,41 @@ void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::ve
 void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
     if (settings.Skill)
         for (const auto& row : *settings.Skill) names.push_back(Velmo::StrOrEmpty(row->Icon));
+}
+
+namespace {
+
+AtlasPtr ItemKindIcons(std::string name, std::function<bool(GameCore::ItemSystem::ItemType)> kind) {
+    return Atlases::FromTables(std::move(name), [kind = std::move(kind)](const GameCore::GameSettingContext& s,
+                                                                         std::vector<std::string>& names) {
+        if (!s.Item) return;
+        for (const auto& row : *s.Item)
+            if (kind(row->ItemType)) names.push_back(Velmo::StrOrEmpty(row->Icon));
+    });
+}
+
+}  // namespace
+
+AtlasPtr ItemIconAtlas() {
+    using T = GameCore::ItemSystem::ItemType;
+    return ItemKindIcons("ItemAtlas", [](T t) { return t != T::Badge && t != T::Crystal; });
+}
+
+AtlasPtr BadgeIconAtlas() {
+    using T = GameCore::ItemSystem::ItemType;
+    return ItemKindIcons("BadgeAtlas", [](T t) { return t == T::Badge; });
+}
+
+AtlasPtr CrystalIconAtlas() {
+    using T = GameCore::ItemSystem::ItemType;
+    return ItemKindIcons("CrystalAtlas", [](T t) { return t == T::Crystal; });
+}
+
+void GiveCostSlot(CostItemObj& slot) {
+    slot.ItemAtlas = ItemIconAtlas();
+    slot.BadgeAtlas = BadgeIconAtlas();
+    slot.CrystalAtlas = CrystalIconAtlas();
+    slot.ClickSound = std::make_shared<Velmo::Engine::AudioClip>("ClickMaterial", 0.2f);
 }
 
 void SetHeroPicPosition(const HeroBookSetting& setting, Velmo::Engine::Image* body, Velmo::Engine::Image* face) {

@@ -28,6 +28,7 @@
 namespace GameCore {
 class GameSettingContext;
 }
+class CostItemObj;
 
 namespace HeroExtensions {
 
@@ -63,6 +64,13 @@ std::vector<std::string> StyleSprites(std::string_view format = "{0}");
 void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
 void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
 void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+// The item table's icons by the atlas an item cell draws them from: badges, crystals, and every
+// other item.
+AtlasPtr ItemIconAtlas();
+AtlasPtr BadgeIconAtlas();
+AtlasPtr CrystalIconAtlas();
+// A material slot's three icon atlases and its tap sound.
+void GiveCostSlot(CostItemObj& slot);
 
 // Body at (-BodyX, BodyY), face at (FaceX, -FaceY): the two pictures' axes are opposite.
 void SetHeroPicPosition(const GameCore::HeroSystem::HeroBookSetting& setting, Velmo::Engine::Image* body,

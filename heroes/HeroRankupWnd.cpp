@@ -44,6 +44,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     for (int i = 0; i < 4; ++i) {
         SceneObject& slot = b.object("NeedItemArea/CostItem" + std::to_string(i));
         WindowBuilder<CostItemObj> cell(slot);
+        HeroExtensions::GiveCostSlot(cell.window());
         cell.image("Icon", &CostItemObj::m_ItemIcon);
         cell.label("Num", &CostItemObj::m_ItemNum);
         cell.object("Magnifier", &CostItemObj::Magnifier);

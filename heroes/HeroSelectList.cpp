@@ -487,10 +487,20 @@ void BuildHeroSelectList(SceneObject& root) {
         mark.setActive(false);
         b.append(&HeroSelectList::StyleSelectPics, mark);
     }
+    // A rank toggle shows its rank's picture, "_s" while the rank is in the filter.
+    std::vector<std::string> toggleSprites;
+    for (int rank = 1; rank <= 5; ++rank)
+        for (bool selected : {true, false})
+            toggleSprites.push_back(SelectBtn::SpriteName(SelectBtn::SelectType::HERORANK, rank, selected));
+    const auto toggleAtlas = Atlases::Named("RankToggleAtlas", std::move(toggleSprites));
     for (size_t i = 0; i < 5; ++i) {
         const std::string path = "SortSelectArea/Rank/" + std::to_string(i + 1);
-        b.append(&HeroSelectList::RankSelectBtns, b.add<SelectBtn>(path));
-        b.button(path, nullptr).onClick.bind(list, [i](HeroSelectList& l) {
+        SelectBtn& toggle = b.add<SelectBtn>(path);
+        b.append(&HeroSelectList::RankSelectBtns, toggle);
+        toggle.BtnBgAtlas = toggleAtlas;
+        Button& button = b.button(path, nullptr);
+        WindowBuilder<HeroSelectList>::bind(toggle, &SelectBtn::BtnBg, *button.sceneObject().getComponent<Image>());
+        button.onClick.bind(list, [i](HeroSelectList& l) {
             if (i < l.RankSelectBtns.size() && l.RankSelectBtns[i]) l.RankSelectBtns[i]->ClickBtn();
         });
     }

@@ -423,6 +423,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     for (int i = 0; i < 4; ++i) {
         auto& slot = b.add<CostItemObj>("Panel/NeedItemArea/CostItemObj" + std::to_string(i));
         WindowBuilder<CostItemObj> s(slot.sceneObject());
+        HeroExtensions::GiveCostSlot(slot);
         s.image("ItemIcon", &CostItemObj::m_ItemIcon);
         s.label("ItemNum", &CostItemObj::m_ItemNum);
         s.object("Magnifier", &CostItemObj::Magnifier);

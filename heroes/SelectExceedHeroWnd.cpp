@@ -41,7 +41,7 @@ int64_t MaxExceed(const HeroSetting& row) {
 void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     WindowBuilder<SelectExceedHeroWnd> b(root);
     Kit::Blocker(root);
-    b.window().ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    b.window().ItemAtlas = HeroExtensions::ItemIconAtlas();
     b.button("Panel/ReverseBtn", &SelectExceedHeroWnd::ClickReverseBtn);
     b.object("Panel/ReverseBtn/ReversePic", &SelectExceedHeroWnd::ReversePic);
     b.button("Panel/BackBtn", &SelectExceedHeroWnd::ClickBackBtn);

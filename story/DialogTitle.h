@@ -27,10 +27,9 @@ public:
     using GroupRef = Velmo::Engine::Ref<Velmo::Engine::CanvasGroup>;
 
     static const std::string Path;
-    // The picture collection the chapter pictures are taken from, by the row's name.
-    static const std::string ChapterAtlasPath;
 
     Velmo::Engine::Ref<Velmo::Engine::Image> MainTitle;
+    // The picture collection the chapter pictures are taken from, by the row's name.
     std::shared_ptr<Velmo::Engine::SpriteAtlas> ChapterAtlas;
     Velmo::Engine::Ref<Velmo::Engine::Label> Title;
     SceneObjectRef TitleClickArea;
