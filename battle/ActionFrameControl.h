@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/UseSkillParameter.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Image.h"
@@ -21,8 +22,8 @@
 
 class ActionFrame : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> InterfaceAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroIconAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> InterfaceAtlas{"ActionFrame.InterfaceAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroIconAtlas{"ActionFrame.HeroIconAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> ElementBackground;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroIcon;
     Velmo::Engine::Ref<Velmo::Engine::Image> MonsterTip;

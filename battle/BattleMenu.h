@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
@@ -33,7 +34,7 @@ class ItemObj;
 // One party cell: the hero's icon, level and the fallen mark.
 class MenuHero : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroIconAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroIconAtlas{"MenuHero.HeroIconAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> Level;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Retreat;
@@ -70,7 +71,7 @@ class MonsterDropInfo : public Velmo::Engine::Component {
 public:
     static constexpr std::size_t DropCount = 3;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> IconAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> IconAtlas{"MonsterDropInfo.IconAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> MonsterIcon;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemParent;
     Velmo::Engine::Ref<MonsterDropItemInfo> MonsterDropItemTemplate;
@@ -88,14 +89,14 @@ public:
     enum class SetInfoOption : int32_t { UseSkill = 0, Target = 1, HP = 2, AutoSkill = 3 };
     static constexpr int32_t OptionCount = 4;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BattleMenuAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BattleMenuAtlas{"SetInfoBox.BattleMenuAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> Title;
     Velmo::Engine::Ref<Velmo::Engine::Button> Btn;
     Velmo::Engine::Ref<Velmo::Engine::Label> OnOffText;
     Velmo::Engine::Color AskOnColor = Velmo::Engine::Color::white();
     Velmo::Engine::Color AskOffColor = Velmo::Engine::Color::white();
-    std::shared_ptr<Velmo::Engine::AudioClip> EnterSound;
-    std::shared_ptr<Velmo::Engine::AudioClip> CancelSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> EnterSound{"SetInfoBox.EnterSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CancelSound{"SetInfoBox.CancelSound"};
     SetInfoOption Option = SetInfoOption::UseSkill;
     std::function<void()> ShowElementLineAction;
     std::function<void()> ShowHPAction;

@@ -13,6 +13,7 @@
 
 #include "battle/BattleLoadInfo.h"
 #include "battle/BattleWnd.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -47,13 +48,13 @@ public:
     using AddExpHero = GameCore::BattleSystem::Protocols::Structure::AddExpHero;
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-    AtlasPtr HeroIconAtlas;
-    AtlasPtr ElementAtlas;
-    AtlasPtr RankAtlas;
-    AtlasPtr RankBackgroundAtlas;
-    AtlasPtr RankFrameAtlas;
-    std::shared_ptr<Velmo::Engine::AudioClip> LevelUpSound;
-    std::shared_ptr<Velmo::Engine::AudioClip> AddExpSound;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroIconAtlas{"ReportHero.HeroIconAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ReportHero.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ReportHero.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"ReportHero.RankBackgroundAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankFrameAtlas{"ReportHero.RankFrameAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LevelUpSound{"ReportHero.LevelUpSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> AddExpSound{"ReportHero.AddExpSound"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Background;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
     Velmo::Engine::Ref<Velmo::Engine::Image> Frame;
@@ -67,7 +68,7 @@ public:
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LvUPTweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> LvUPTweenP;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> AddFavorabilityHeart;
-    std::shared_ptr<Velmo::Engine::AudioClip> HeartSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> HeartSound{"ReportHero.HeartSound"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
     GameCore::BattleSystem::Protocols::Structure::BattleKind Kind{};
     std::shared_ptr<const AddExpHero> Hero;
@@ -120,9 +121,9 @@ class ReportCrusade : public Velmo::Engine::Component {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-    AtlasPtr BossBackgroundAtlas;
-    AtlasPtr BossAtlas;
-    AtlasPtr ElementAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossBackgroundAtlas{"ReportCrusade.BossBackgroundAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossAtlas{"ReportCrusade.BossAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ReportCrusade.ElementAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> BossBackground;
     Velmo::Engine::Ref<Velmo::Engine::Image> Boss;
     Velmo::Engine::Ref<Velmo::Engine::Label> BossName;
@@ -159,10 +160,10 @@ public:
     Velmo::Engine::Ref<ReportHero> ReportHeroTemplate;
     Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassItemTemplate;
     Velmo::Engine::Ref<InviteFriendAskWnd> InviteFriendAskWndTemplate;
-    std::shared_ptr<Velmo::Engine::AudioClip> BattleWinSound;
-    std::shared_ptr<Velmo::Engine::AudioClip> BattleLoseSound;
-    std::shared_ptr<Velmo::Engine::AudioClip> LevelUpSound;
-    std::shared_ptr<Velmo::Engine::AudioClip> AddExpSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BattleWinSound{"BattleReport.BattleWinSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BattleLoseSound{"BattleReport.BattleLoseSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LevelUpSound{"BattleReport.LevelUpSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> AddExpSound{"BattleReport.AddExpSound"};
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroFace;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> WinPart;

@@ -28,6 +28,7 @@
 #include "battle/SkillSetIn.h"
 #include "battle/UnitInfo.h"
 #include "battle/WaveObj.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/Renderer.h"
@@ -154,7 +155,7 @@ public:
     ObjectRef LoadingParent;
     Ref<Velmo::Engine::Image> WhiteMask;
     ObjectRef Order6;
-    std::shared_ptr<Velmo::Engine::AudioClip> HeroClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> HeroClickSound{"BattleWnd.HeroClickSound"};
     ObjectRef SpotlightBackground;
     ObjectRef SpotlightCircle;
     ObjectRef SpotlightCircleMask;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/System/Guid.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -24,7 +25,7 @@ public:
 
     static constexpr float FrameRate = 8.0f;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementCircleAtals;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementCircleAtals{"ChangeHero.ElementCircleAtals"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Collider;
     Velmo::Engine::Ref<HeroSD> SDControl;
     Velmo::Engine::Ref<Velmo::Engine::Image> ElementCircle;

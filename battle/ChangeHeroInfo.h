@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -20,9 +21,9 @@ class ChangeHeroInfo : public Velmo::Engine::Component {
 public:
     static constexpr std::size_t BuffCount = 8;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BuffIconAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ChangeHeroInfoAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ChangeHeroInfo.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffIconAtlas{"ChangeHeroInfo.BuffIconAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ChangeHeroInfoAtlas{"ChangeHeroInfo.ChangeHeroInfoAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> ElementIcon;
     Velmo::Engine::Ref<Velmo::Engine::Image> StyleAIcon;
     Velmo::Engine::Ref<Velmo::Engine::Image> StyleBIcon;

@@ -13,6 +13,7 @@
 #include "battle/ChangeHero.h"
 #include "battle/ChangeHeroInfo.h"
 #include "core/System/Guid.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -39,7 +40,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> AlphaGroup;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> InfoParent;
-    std::shared_ptr<Velmo::Engine::AudioClip> ChangeSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ChangeSound{"ChangeHeroWnd.ChangeSound"};
     float MovePerThousandPixelsTime = 1.0f;
     bool _Started = false;
     // Owned by the battle window.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/DamageValueInfo.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
 #include "engine/Routines/Routine.h"
@@ -29,7 +30,7 @@ public:
     // A final total is kept right of this world x.
     static constexpr float MinFinalTotalX = -550.0f;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> NumberAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> NumberAtlas{"DamageValue.NumberAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> NumberParent;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> DeathExemptionParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HitParent;

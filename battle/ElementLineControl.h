@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
@@ -17,7 +18,7 @@ class GameSettingContext;
 
 class ElementLineControl : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementLineAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementLineAtlas{"ElementLineControl.ElementLineAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Line;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Weak;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Normal;

@@ -18,6 +18,7 @@
 #include "battle/BuffEffectControl.h"
 #include "battle/DefenderInfo.h"
 #include "battle/SpriteHero.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
@@ -47,7 +48,7 @@ public:
     static constexpr const char* Path = "GUI/Battle/HeroControl";
     static const std::string SPRITE_HERO_SOURCE_PATH;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroControlAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroControlAtlas{"HeroControl.HeroControlAtlas"};
     Ref<Velmo::Engine::SceneObject> DamageValueTemplate;
     Ref<Velmo::Engine::SceneObject> Select;
     Ref<Velmo::Engine::SceneObject> Shack;

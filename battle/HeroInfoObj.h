@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/System/Guid.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
@@ -70,7 +71,7 @@ public:
         bool CanUse() const;
     };
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"BattleHeroSkill.SkillAtlas"};
     Ref<Velmo::Engine::Image> SkillIcon;
     Ref<Velmo::Engine::Image> Mask;
     Ref<Velmo::Engine::Label> Cooldown;
@@ -80,7 +81,7 @@ public:
     Ref<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTipParticle;
     Ref<Velmo::Engine::SceneObject> UpanishadsFrame;
     Ref<Velmo::Engine::SceneObject> SelectFrame;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"BattleHeroSkill.ClickSound"};
     std::function<void(BattleHeroSkill*)> SelectSkillAction;
     std::function<void(SkillInfoPtr)> UseSkillAction;
     std::function<void(bool, SkillInfoPtr)> LookSkillInfoAction;
@@ -114,7 +115,7 @@ public:
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAltas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAltas{"SkillDescription.ElementAltas"};
     Ref<Velmo::Engine::Label> SkillName;
     Ref<Velmo::Engine::Label> SkillTypeText;
     Ref<Velmo::Engine::Label> Comment;
@@ -147,9 +148,9 @@ public:
     ObjectRef ChangeStyleGuardParticle;
     ObjectRef ChangeStyleSupportParticle;
     ObjectRef ChangeStyleChargedParticle;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> InterfaceAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BuffAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> InterfaceAtlas{"HeroInfoObj.InterfaceAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"HeroInfoObj.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffAtlas{"HeroInfoObj.BuffAtlas"};
     Ref<BattleHeroSkill> BattleHeroSkillTemplate;
     Ref<Velmo::Engine::Animator> HeroPicAnimator;
     Ref<Velmo::Engine::Image> HeroBody1;

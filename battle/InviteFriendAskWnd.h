@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/System/DateTime.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -22,10 +23,10 @@ public:
     static constexpr uint32_t MessageTextId = 113;
     static constexpr uint32_t NoDesignationTextId = 3260;
 
-    AtlasPtr HeroPicAtlas;
-    AtlasPtr ElementAtlas;
-    AtlasPtr RankBackgroundAtlas;
-    AtlasPtr RankAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroPicAtlas{"InviteFriendAskWnd.HeroPicAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"InviteFriendAskWnd.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"InviteFriendAskWnd.RankBackgroundAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"InviteFriendAskWnd.RankAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> Message;
     Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;

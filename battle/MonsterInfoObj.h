@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/System/Guid.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -38,9 +39,9 @@ public:
     using BattleMonster = GameCore::BattleSystem::Model::BattleMonster;
     using BattleUnit = GameCore::BattleSystem::Model::BattleUnit;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> MonsterIconAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BuffIconAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementIconAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> MonsterIconAtlas{"MonsterInfoObj.MonsterIconAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffIconAtlas{"MonsterInfoObj.BuffIconAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementIconAtlas{"MonsterInfoObj.ElementIconAtlas"};
     Velmo::Engine::Ref<MonsterPoint> MonsterPointTemplate;
     Velmo::Engine::Ref<Velmo::Engine::Image> MonsterIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> MonsterName;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -23,8 +24,8 @@ public:
     static constexpr float LockAfterStampSecs = 1.5f;
     static constexpr float ParticleRaise = 50.0f;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ItemAtlas;
-    std::shared_ptr<Velmo::Engine::AudioClip> StampSound;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ShowFirstPassItem.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> StampSound{"ShowFirstPassItem.StampSound"};
     Velmo::Engine::Ref<Velmo::Engine::Image> RewardImage;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> TitleParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> StampParticle;

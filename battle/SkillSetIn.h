@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/BattleLoadInfo.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -22,7 +23,7 @@ class BattleUnit;
 
 class SkillSetIn : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroIconAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroIconAtlas{"SkillSetIn.HeroIconAtlas"};
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> SkillSetInTweenPosition;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> SkillSetInTweenAlpha;
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillSetInHeroIcon;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -26,7 +27,7 @@ class SkillInfo;
 // One buff row: icon, comment and rounds or uses left.
 class UnitInfoBuff : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BuffAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffAtlas{"UnitInfoBuff.BuffAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> BuffIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> BuffComment;
     Velmo::Engine::Ref<Velmo::Engine::Label> RoundTimes;
@@ -38,7 +39,7 @@ public:
 // One skill row of the hero skill tab.
 class UnitInfoHeroSkillEntry : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> SkillIconAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillIconAtlas{"UnitInfoHeroSkillEntry.SkillIconAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> IconPic;
     Velmo::Engine::Ref<Velmo::Engine::Image> IconMask;
     Velmo::Engine::Ref<Velmo::Engine::Label> Cooldown;
@@ -55,7 +56,7 @@ public:
 // The hero skill tab: one style's skills at a time, switched by two style buttons.
 class UnitInfoHeroSkill : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> InterfaceAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> InterfaceAtlas{"UnitInfoHeroSkill.InterfaceAtlas"};
     Velmo::Engine::Ref<UnitInfoHeroSkillEntry> UnitInfoHeroSkillEntryTemplate;
     Velmo::Engine::Ref<Velmo::Engine::Button> StyleABtn;
     Velmo::Engine::Ref<Velmo::Engine::Image> StyleAPic;

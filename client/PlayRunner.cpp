@@ -4,12 +4,17 @@
 #include <sstream>
 
 #include "app/Network/Network.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Input/Hand.h"
 #include "engine/Input/HitTest.h"
 #include "engine/Input/ObjectPath.h"
 #include "engine/Input/TreeDump.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
@@ -58,6 +63,21 @@ std::string ShownText(const Scene& scene, const std::string& path, bool& found) 
     return "'" + object.name() + "' has neither a label nor an input field";
 }
 
+// The sprite the object at the path shows: an image's, else a sprite renderer's.
+std::string ShownSprite(const Scene& scene, const std::string& path, bool& found) {
+    found = false;
+    SceneObject& object = ObjectPath::Resolve(scene, path);
+    if (const Image* image = object.getComponent<Image>()) {
+        found = true;
+        return image->spriteName();
+    }
+    if (const SpriteRenderer* renderer = object.getComponent<SpriteRenderer>()) {
+        found = true;
+        return renderer->sprite ? renderer->sprite->name() : std::string();
+    }
+    return "'" + object.name() + "' has neither an image nor a sprite renderer";
+}
+
 // Empty when the object is shown: active with every object above it and no group alpha of 0 on
 // the way up; else why it is not.
 std::string WhyNotShown(const SceneObject& object) {
@@ -98,9 +118,16 @@ PlayRunner::PlayRunner(Scene& scene, std::function<void()> stepFrame, std::ostre
         log.Names.push_back(ShortName(protocol.GetType().FullName));
         log.Taken.push_back(false);
     });
+    SoundManager::SetPlayObserver([this](const std::string& clip) {
+        m_Heard.Names.push_back(clip);
+        m_Heard.Taken.push_back(false);
+    });
 }
 
-PlayRunner::~PlayRunner() { Network::SetTrafficObserver(nullptr); }
+PlayRunner::~PlayRunner() {
+    Network::SetTrafficObserver(nullptr);
+    SoundManager::SetPlayObserver(nullptr);
+}
 
 void PlayRunner::Answer() {
     if (!m_Answer || !m_Hand) return;
@@ -234,6 +261,71 @@ bool PlayRunner::Run(const PlayScript& script, std::size_t from) {
                     expectBound);
                 break;
             }
+            case K::ExpectCount: {
+                const std::size_t slash = line.Path.rfind('/');
+                const std::string parent = slash == std::string::npos ? std::string() : line.Path.substr(0, slash);
+                const std::string part = line.Path.substr(slash == std::string::npos ? 0 : slash + 1);
+                const int wanted = static_cast<int>(line.Value);
+                expected = std::to_string(wanted) + " shown " + line.Path + " within " + Seconds(expectBound);
+                found = Until(
+                    [&] {
+                        if (parent.empty()) return std::string("the path names no parent");
+                        try {
+                            const SceneObject& above = ObjectPath::Resolve(m_Scene, parent);
+                            int count = 0;
+                            for (std::size_t i = 0; i < above.childCount(); ++i) {
+                                const SceneObject& child = above.child(i);
+                                if (ObjectPath::Matches(child, part) && WhyNotShown(child).empty()) ++count;
+                            }
+                            return count == wanted ? std::string() : std::to_string(count) + " shown";
+                        } catch (const ObjectPathError& e) {
+                            return std::string(e.what());
+                        }
+                    },
+                    expectBound);
+                break;
+            }
+            case K::ExpectHeard:
+                expected = "the sound " + line.Path + " played within " + Seconds(expectBound);
+                found = Until([&] { return m_Heard.Take(line.Path) ? std::string() : std::string("not heard"); },
+                              expectBound);
+                break;
+            case K::ExpectInteractable:
+            case K::ExpectUninteractable: {
+                const bool wanted = line.What == K::ExpectInteractable;
+                expected =
+                    line.Path + (wanted ? " interactable" : " not interactable") + " within " + Seconds(expectBound);
+                found = Until(
+                    [&] {
+                        try {
+                            const SceneObject& object = ObjectPath::Resolve(m_Scene, line.Path);
+                            const Button* button = object.getComponent<Button>();
+                            if (!button) return "'" + object.name() + "' has no button";
+                            if (button->interactable() == wanted) return std::string();
+                            return std::string(wanted ? "it is not interactable" : "it is interactable");
+                        } catch (const ObjectPathError& e) {
+                            return std::string(e.what());
+                        }
+                    },
+                    expectBound);
+                break;
+            }
+            case K::ExpectSprite:
+                expected = "the sprite " + Quote(line.Text) + " at " + line.Path;
+                found = Until(
+                    [&] {
+                        try {
+                            bool shown = false;
+                            const std::string sprite = ShownSprite(m_Scene, line.Path, shown);
+                            if (!shown) return sprite;
+                            if (sprite == line.Text) return std::string();
+                            return sprite.empty() ? std::string("no sprite") : Quote(sprite);
+                        } catch (const ObjectPathError& e) {
+                            return std::string(e.what());
+                        }
+                    },
+                    expectBound);
+                break;
             case K::ExpectText:
                 expected = Quote(line.Text) + " at " + line.Path;
                 found = Until(
@@ -266,5 +358,16 @@ bool PlayRunner::Run(const PlayScript& script, std::size_t from) {
              "no yes/no box opened before the script ended");
         return false;
     }
-    return true;
+    return AuditHeld(script);
+}
+
+bool PlayRunner::AuditHeld(const PlayScript& script) {
+    // A script that ends on a restart is audited by the client it starts.
+    if (m_RestartFrom) return true;
+    const std::vector<std::string> gaps = AssetAudit::Reports();
+    if (gaps.empty()) return true;
+    m_Out << "Play script failed: " << script.File << "\n  registered assets left out what their code read:\n";
+    for (const std::string& gap : gaps) m_Out << "    " << gap << "\n";
+    m_Out << std::flush;
+    return false;
 }

@@ -1,10 +1,13 @@
 // Runs a play script against a live scene: the hand makes each gesture, waits step the frame loop
 // until their condition holds or their bound of the scene's clock runs out, and expectations are
 // retried the same way with a shorter bound (a mask or a tween may stand between a tap and what
-// it shows). Each `expect sent` and `wait reply` takes one message that no earlier line took.
+// it shows). Each `expect sent` and `wait reply` takes one message that no earlier line took, each
+// `expect heard` one start of a sound clip.
 // The first line that fails ends the run with a report: the file, the line, what was expected
 // and what was found, then the open windows. An `answer` line taps its button of the next yes/no
 // box that is shown while later lines run; a script that ends with an answer still waiting fails.
+// A script whose run read an asset field no asset line set, or asked an atlas for a sprite it
+// lacks, fails at its end with the gaps listed.
 #pragma once
 
 #include <cstddef>
@@ -55,12 +58,15 @@ private:
     // Taps the waiting answer's button when a yes/no box is shown.
     void Answer();
     void Fail(const PlayScript& script, const PlayLine& line, const std::string& expected, const std::string& found);
+    // False, with a report, when the asset audit recorded a gap during the run.
+    bool AuditHeld(const PlayScript& script);
 
     Velmo::Engine::Scene& m_Scene;
     std::function<void()> m_StepFrame;
     std::ostream& m_Out;
     Traffic m_Sent;
     Traffic m_Received;
+    Traffic m_Heard;  // clip names, each start once
     Velmo::Engine::Hand* m_Hand = nullptr;
     // The answer waiting for a box, and its line.
     const PlayLine* m_Answer = nullptr;

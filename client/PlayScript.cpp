@@ -172,8 +172,33 @@ PlayLine Parse(const std::vector<Token>& t) {
         line.What = sub == "shown" ? K::ExpectShown : K::ExpectHidden;
         line.Path = t[2].Text;
         line.Bound = Bound(t, 3);
+    } else if (word == "expect" && sub == "sprite") {
+        Arity(t, 4, 5, "expect sprite PATH \"NAME\" [BOUND]");
+        line.What = K::ExpectSprite;
+        line.Path = t[2].Text;
+        line.Text = t[3].Text;
+        line.Bound = Bound(t, 4);
+    } else if (word == "expect" && sub == "heard") {
+        Arity(t, 3, 4, "expect heard CLIP [BOUND]");
+        line.What = K::ExpectHeard;
+        line.Path = t[2].Text;
+        line.Bound = Bound(t, 3);
+    } else if (word == "expect" && (sub == "interactable" || sub == "uninteractable")) {
+        Arity(t, 3, 4, sub == "interactable" ? "expect interactable PATH [BOUND]" : "expect uninteractable PATH [BOUND]");
+        line.What = sub == "interactable" ? K::ExpectInteractable : K::ExpectUninteractable;
+        line.Path = t[2].Text;
+        line.Bound = Bound(t, 3);
+    } else if (word == "expect" && sub == "count") {
+        Arity(t, 4, 5, "expect count PATH N [BOUND]");
+        line.What = K::ExpectCount;
+        line.Path = t[2].Text;
+        const double count = Number(t[3], "count");
+        if (count < 0 || count != static_cast<double>(static_cast<int>(count)))
+            throw LineError("the count must be a whole number, not '" + t[3].Text + "'");
+        line.Value = count;
+        line.Bound = Bound(t, 4);
     } else if (word == "expect") {
-        throw LineError("expected: expect text|sent|shown|hidden ...");
+        throw LineError("expected: expect text|sent|shown|hidden|sprite|heard|interactable|uninteractable|count ...");
     } else {
         throw LineError("unknown command '" + word + "'");
     }

@@ -12,7 +12,10 @@
 // type PATH "TEXT" | clear PATH | back | answer yes|no | dump [rects] | wait SECONDS | restart |
 // wait window NAME [BOUND] | wait closed NAME [BOUND] | wait reply M2C_NAME [BOUND] |
 // expect text PATH "TEXT" [BOUND] | expect sent C2M_NAME [BOUND] |
-// expect shown PATH [BOUND] | expect hidden PATH [BOUND].
+// expect shown PATH [BOUND] | expect hidden PATH [BOUND] | expect sprite PATH "NAME" [BOUND] |
+// expect heard CLIP [BOUND] | expect interactable PATH [BOUND] | expect uninteractable PATH [BOUND].
+// `sprite` reads an image's (or a sprite renderer's) sprite name, `heard` takes one start of a
+// sound clip of that name that no earlier line took, `interactable` a button's state.
 // A tap's X Y is an offset in screen pixels from the centre of the object's rectangle; `answer`
 // taps that button of the next yes/no box that opens (or of the one open now); `restart` ends the
 // client where it stands, as a kill would, and starts it again against the same server, the
@@ -53,6 +56,11 @@ struct PlayLine {
         ExpectSent,
         ExpectShown,
         ExpectHidden,
+        ExpectSprite,
+        ExpectHeard,
+        ExpectInteractable,
+        ExpectUninteractable,
+        ExpectCount,
         Restart
     };
 

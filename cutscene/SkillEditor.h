@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cutscene/TimeLineEditor.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Routines/Routine.h"
@@ -79,7 +80,7 @@ public:
     std::shared_ptr<Velmo::Engine::Prefab> HeroControlPrefab;
     Ref<DamageValue> DamageValuePrefab;
     Ref<SetIn> SetInPrefab, SetInReversePrefab;
-    std::shared_ptr<Velmo::Engine::AudioClip> TempHurtVoice;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> TempHurtVoice{"SkillEditor.TempHurtVoice"};
     Ref<Velmo::Engine::Camera> MainCamera;
     SpriteRef Back01, Back02, Mid, Floor, FrontRight, FrontLeft;
     ObjectRef Back01Parent, FrontRightParent, FrontLeftParent;

@@ -8,6 +8,7 @@
 
 #include "cutscene/CameraSetting.h"
 #include "cutscene/ClipBase.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
@@ -57,7 +58,7 @@ CUTSCENE_CLIP_BEHAVIOUR(OtherBackgroundMove, std::vector<BackgroundMoveInfo> m_I
 
 struct OtherPlayVoice final : ClipAsset<OtherPlayVoice, OtherPlayVoiceBehaviour> {
     enum class TimeLineSound : int32_t { SoundEffect = 0, HeroVoice = 1 };
-    std::shared_ptr<Velmo::Engine::AudioClip> clip;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> clip{"OtherPlayVoice.clip"};
     bool loop = false;
     bool m_Enable = true;
     TimeLineSound m_Type = TimeLineSound::SoundEffect;

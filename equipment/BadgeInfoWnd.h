@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -30,9 +31,9 @@ public:
     std::function<void(BadgeSkillObj*)> LongPressAction;
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg;
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"BadgeSkillObj.SkillAtlas"};
     std::string GrayShader = "UI/Gray";
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"BadgeSkillObj.ClickSound"};
 
     const SkillSetting* SkillXml() const { return m_SkillXml; }
     // Hides the cell when the skill has no row.
@@ -60,7 +61,8 @@ public:
     std::shared_ptr<ItemData> m_Badge;
     Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeLevel, Rank, SkillComment, SkillCD;
     Velmo::Engine::Ref<Velmo::Engine::Image> StyleBg, BadgePic;
-    ItemKit::AtlasPtr StyleAtlas, BadgeAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"BadgeInfoWnd.StyleAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BadgeInfoWnd.BadgeAtlas"};
     std::vector<Velmo::Engine::Ref<BadgeSkillObj>> SkillObjs;
 
     // Fills and arms the popup; a record without its item or badge row leaves it unfilled.

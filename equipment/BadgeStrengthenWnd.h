@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/UI/Animator.h"
 #include "equipment/style/ListPages.h"
@@ -29,7 +30,7 @@ class StrengthenSkillObj : public Velmo::Engine::Component {
 public:
     using SkillSetting = GameCore::BattleSystem::SkillSetting;
     std::function<void(StrengthenSkillObj*)> ClickAction;
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"StrengthenSkillObj.SkillAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, UpPic, NewPic;
     bool m_IsNew = false, m_IsUp = false;
@@ -68,12 +69,12 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemArea, MaxPart, CheckWnd, EffectMask, StrenghtEffectAnimator;
     Velmo::Engine::Ref<Velmo::Engine::Image> StrengthenBtn, BadgePic;
     // The confirmation's badge picture.
-    ItemKit::AtlasPtr BadgeAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BadgeStrengthenWnd.BadgeAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> CostMoney, StrengthenBadgeName, CheckBadgeRank, BeforeLevel, AfterLevel,
         BeforeMoney, AfterMoney, CheckSkillName, CheckSkillLevel, CheckSkillCD, CheckSkillComment;
     std::vector<Velmo::Engine::Ref<StrengthenSkillObj>> StrengthenSkillObjs;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> StrenghtEffect;
-    std::shared_ptr<Velmo::Engine::AudioClip> LevelUpSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LevelUpSound{"BadgeStrengthenWnd.LevelUpSound"};
     std::shared_ptr<SoundPlayer> LevelUpSoundPlayer;
     std::string GrayShader = "UI/Gray";
 
@@ -120,7 +121,7 @@ public:
     Kind Type = Kind::Create;
     Velmo::Engine::Ref<Velmo::Engine::Animator> m_Ani;
     Velmo::Engine::Ref<Velmo::Engine::Image> m_BadgeIcon;
-    ItemKit::AtlasPtr BadgeAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BadgeResultAni.BadgeAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> m_GetText;
     bool bCanClose = false;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -66,9 +67,9 @@ public:
         CombinCrystalName, CombinCrystalRank, NeedMoney, BeforeMoney, AfterMoney;
     Velmo::Engine::Ref<Velmo::Engine::Image> SelectCrystalAPic, SelectCrystalBPic, CombinCrystalPic, CombineBtnPic;
     Velmo::Engine::Ref<Velmo::Engine::Button> CombineBtn;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalCombineWnd.CrystalAtlas"};
     std::string GrayShader = "UI/Gray";
-    std::shared_ptr<Velmo::Engine::AudioClip> CombineSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CombineSound{"CrystalCombineWnd.CombineSound"};
     std::shared_ptr<SoundPlayer> CombineSoundPlayer;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CombineEffectPrefab, CombineEffect;
     Velmo::Engine::Ref<FilterWnd> FilterWndPrefab, m_FilterWnd;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -26,11 +27,12 @@ public:
     std::function<void(SelectBadgeObj*)> m_ClickAction;
     std::function<void(SelectBadgeObj*)> LongPressAction;
 
-    ItemKit::AtlasPtr BadgeAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"SelectBadgeObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SelectBadgeObj.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, HeroPart;
     Velmo::Engine::Ref<Velmo::Engine::Image> BadgeIcon, HeroPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, HeroText;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"SelectBadgeObj.ClickSound"};
 
     // `hero` is not read: the wearer comes from the record and the hero store.
     void SetData(std::shared_ptr<ItemData> item, std::shared_ptr<HeroData> hero);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -36,7 +37,9 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"SourceMaterialWnd.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"SourceMaterialWnd.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"SourceMaterialWnd.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> StagePart, SallyBackground, DropItemPart, DropItemParent;
     Velmo::Engine::Ref<Velmo::Engine::Label> DropItemName, DropItemComment;
 

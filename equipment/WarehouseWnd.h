@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Collections/Dictionary.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -104,7 +105,10 @@ public:
     HeroParts::Panel ExceedAniAnimation;
     HeroParts::Panel ExceedInfoWnd;
 
-    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas, HeroMarkAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"WarehouseWnd.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"WarehouseWnd.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"WarehouseWnd.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroMarkAtlas{"WarehouseWnd.HeroMarkAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment, SellItemName, SellTotal, MaxAmount, TotalPrice,
         AmountPlaceholder;
     Velmo::Engine::Ref<Velmo::Engine::Image> SellItemPic, BodyPic, FacePic, ClearBtnImage;

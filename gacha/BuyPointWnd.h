@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -41,7 +42,7 @@ public:
     static constexpr uint32_t EndTimeTitle = 1013, EndTimeText = 2319;
     static constexpr float CountdownStep = 60.0f;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> PointAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> PointAtlas{"PointItem.PointAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
     Velmo::Engine::Ref<Velmo::Engine::Label> Name, Price, CanBuyAmount, LockText, ReciprocalTimeText;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> LockObj, ReciprocalTime;
@@ -88,7 +89,7 @@ public:
     using IAPSetting = GameCore::IAPSystem::IAPSetting;
     static constexpr uint32_t PriceText = 2357;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> RecommendAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RecommendAtlas{"RecommendShopWnd.RecommendAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Background;
     Velmo::Engine::Ref<Velmo::Engine::Button> BuyBtn;
     Velmo::Engine::Ref<Velmo::Engine::Label> BuyBtnWord;
@@ -106,7 +107,7 @@ public:
     using IAPSetting = GameCore::IAPSystem::IAPSetting;
     static constexpr uint32_t PriceText = 2357, PackText = 2338, BonusText = 2400;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ShopAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"BuyPointCheckWnd.ShopAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> ShopIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> ShopName, Price;
     std::function<void()> ClickBuyAction;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
@@ -21,7 +22,11 @@ class BuyShopWnd : public ShopAmountPicker {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-    AtlasPtr ShopAtlas, ItemAtlas, BadgeAtlas, CrystalAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"BuyShopWnd.ShopAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"BuyShopWnd.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BuyShopWnd.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"BuyShopWnd.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"BuyShopWnd.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemBackground;
     Velmo::Engine::Ref<Velmo::Engine::Image> ShopIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
@@ -56,7 +61,7 @@ public:
 
     static constexpr uint32_t NameAndAmountText = 2355;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ShopAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"BuyCheckWnd.ShopAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemBackground;
     Velmo::Engine::Ref<Velmo::Engine::Image> ShopIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemNameAndAmount;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
@@ -32,7 +33,10 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemTypeWord, ItemTypeNote;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas, ShopAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"BuyTreasureWnd.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BuyTreasureWnd.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"BuyTreasureWnd.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"BuyTreasureWnd.ShopAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
     Velmo::Engine::Ref<TreasureObj> TreasureObjTemplate;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuySinglePart, BuyMultiPart, Line;

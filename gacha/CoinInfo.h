@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -31,8 +32,8 @@ class CoinInfo : public Velmo::Engine::Component {
 public:
     using CoinInfoType = ::CoinInfoType;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ItemAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> DrawCoinAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"CoinInfo.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCoinAtlas{"CoinInfo.DrawCoinAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
     Velmo::Engine::Ref<Velmo::Engine::Label> Point;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -28,8 +29,8 @@ public:
     // The newcomer countdown refreshes this often.
     static constexpr float CountdownInterval = 60.0f;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ItemAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> DrawCoinAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"DrawButton.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCoinAtlas{"DrawButton.DrawCoinAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> CoinIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> PriceText;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -28,7 +29,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> m_SSRBackground;
     Velmo::Engine::Ref<Velmo::Engine::Label> m_HeroName, m_HeroIntroduce;
     Velmo::Engine::Ref<Velmo::Engine::Image> m_DialogImage;
-    std::shared_ptr<Velmo::Engine::AudioClip> ChangeItemSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ChangeItemSound{"DrawCardAni.ChangeItemSound"};
     std::function<void()> CloseAction;
     GameCore::HeroSystem::RankType Rank{};
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -50,7 +51,10 @@ public:
     // The skill list; its cells are copies of its HeroSkillObj template.
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
     Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab;
-    AtlasPtr ElementAtlas, RankAtlas, StyleAtlas, DrawCardHeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"DrawCardHeroWnd.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"DrawCardHeroWnd.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"DrawCardHeroWnd.StyleAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCardHeroAtlas{"DrawCardHeroWnd.DrawCardHeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RightArrow, LeftArrow;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroHP, HeroATK, HeroSPEED, HeroCost, HeroLevel, SkillComment, SkillName,
         AddHP, AddATK, AddSpeed, CardName;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -56,7 +57,7 @@ public:
 
 class ProbabilityUnit : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ProbabilityUnit.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, Probability;
     std::shared_ptr<const ProbabilityUnitInfo> Info;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -82,7 +83,8 @@ public:
     // A card's local place in the grid.
     static Velmo::Engine::Vector3 CardPosition(DrawCardShowInfo::DrawCardType type, int index);
 
-    AtlasPtr DrawCardShowAtlas, ItemAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCardShowAtlas{"DrawCardShow.DrawCardShowAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"DrawCardShow.ItemAtlas"};
     Velmo::Engine::Ref<DrawCardAni> DrawCardAniPrefab;
     Velmo::Engine::Ref<ShowCardHero> ShowCardHeroPrefab;
     Velmo::Engine::Ref<ExceedAni> ExceedAniPrefab;

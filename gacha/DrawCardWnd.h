@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
@@ -53,7 +54,7 @@ public:
     Velmo::Engine::Ref<CoinInfo> CoinInfoPrefab;
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> CrystalEffectPrefab;
     Velmo::Engine::Ref<GuarenteedSelectWnd> GuarenteedSelectWndPreafb;
-    std::shared_ptr<Velmo::Engine::AudioClip> GuideOpenVoice;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GuideOpenVoice{"DrawCardWnd.GuideOpenVoice"};
     Velmo::Engine::Ref<Velmo::Engine::Image> MainBackground;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainPart, CoinInfoParent, PagePointParent, GetItemPart,
         SelectPagePoint, Arrows, NextStepMask, ExchangeParent;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -30,7 +31,8 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace, HeroRank, HeroElement;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, CheckWord;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> RankAtlas, ElementAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuaranteedExchangeCheckWnd.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"GuaranteedExchangeCheckWnd.ElementAtlas"};
 
     std::function<void(const Row*)> SendProtocolAction{};
     const Row* DrawCardXml = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -42,7 +43,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, ExchangeBtnPic;
     Velmo::Engine::Ref<Velmo::Engine::Button> ExchangeBtn;
     Velmo::Engine::Ref<Velmo::Engine::Label> ExchangeBtnText;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuarenteedSelectHero.HeroAtlas"};
     std::string GrayShader = "UI/Gray";
 
     std::function<void(const GuaranteedExchange::Row*)> ClickExchangeAction;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -40,13 +41,17 @@ class ItemGetHero : public Velmo::Engine::Component {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-    AtlasPtr ElementAtlas, BackgroundAtals, ShowCardHeroAtlas, RankAtlas, HeroCardAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ItemGetHero.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtals{"ItemGetHero.BackgroundAtals"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShowCardHeroAtlas{"ItemGetHero.ShowCardHeroAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ItemGetHero.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroCardAtlas{"ItemGetHero.HeroCardAtlas"};
     Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> SwitchItem, OpenNewCard;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardPart, NewObj, TransformItemPart, ItemParent, ExceedObj;
     Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, Frame, HeroElement, HeroRank, ExceedNum;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName;
-    std::shared_ptr<Velmo::Engine::AudioClip> ChangeItemSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ChangeItemSound{"ItemGetHero.ChangeItemSound"};
     std::shared_ptr<const ShowCardHeroInfo> Info;
     std::function<void(const GameCore::HeroSystem::HeroSetting*, int32_t)> OpenHeroWndAction;
     std::vector<Velmo::Engine::Ref<ItemObj>> Items;

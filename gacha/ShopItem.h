@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/System/DateTime.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -39,7 +40,11 @@ public:
     static constexpr uint32_t UnderAMinuteText = 2366;
     static constexpr float CountdownStep = 60.0f;
 
-    AtlasPtr ShopAtlas, ItemAtlas, BadgeAtlas, CrystalAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"ShopItem.ShopAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ShopItem.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ShopItem.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ShopItem.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ShopItem.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemPicBackground;
     Velmo::Engine::Ref<Velmo::Engine::Image> ShopItemIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> ShopItemName;
@@ -104,7 +109,7 @@ class ShopTab : public Velmo::Engine::Component {
 public:
     using ShopTabSetting = GameCore::ShopSystem::ShopTabSetting;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> IconAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> IconAtlas{"ShopTab.IconAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> TabIcon;
     Velmo::Engine::Ref<ButtonText> TabName;
     Velmo::Engine::Ref<Velmo::Engine::Button> TabButton;

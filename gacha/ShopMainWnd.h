@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -25,7 +26,7 @@ class ShopButton : public Velmo::Engine::Component {
 public:
     using ShopSetting = GameCore::ShopSystem::ShopSetting;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BtnPicAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BtnPicAtlas{"ShopButton.BtnPicAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> BtnPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> NewTip;
@@ -53,7 +54,7 @@ public:
     // Unset, the service counts as unavailable.
     static inline std::function<void(std::function<void(const std::string&)>)> PurchaserStart;
 
-    std::shared_ptr<Velmo::Engine::AudioClip> BGM;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BGM{"ShopMainWnd.BGM"};
     Velmo::Engine::Ref<ShopButton> ShopButtonTemplate;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> BackgroundTweenP;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> BackgroundTweenS;

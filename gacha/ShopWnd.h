@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -65,7 +66,7 @@ public:
     Velmo::Engine::Ref<HostCharacter> Host;
     Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    std::shared_ptr<Velmo::Engine::AudioClip> OpenBoxSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> OpenBoxSound{"ShopWnd.OpenBoxSound"};
 
     const ShopSetting* ShopXml = nullptr;
     std::function<void()> BackAction;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -20,7 +21,11 @@ class ShowCardHero : public Velmo::Engine::Component {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-    AtlasPtr ElementAtlas, BackgroundAtals, ShowCardHeroAtlas, RankAtlas, HeroCardAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ShowCardHero.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtals{"ShowCardHero.BackgroundAtals"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShowCardHeroAtlas{"ShowCardHero.ShowCardHeroAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ShowCardHero.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroCardAtlas{"ShowCardHero.HeroCardAtlas"};
     Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
     Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, Frame, HeroElement, HeroRank, ExceedTimes;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -38,8 +39,8 @@ public:
     static constexpr uint32_t PointItemId = 2;
     static constexpr uint32_t CrusadePointItemId = 171;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ShopAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ItemAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"SpendUnit.ShopAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"SpendUnit.ItemAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> SpendIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> SpendAmount;
     std::shared_ptr<SpendUnitInfo> Info;

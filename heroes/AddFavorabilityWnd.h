@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -32,7 +33,7 @@ public:
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> ItemAmounts;
     Velmo::Engine::Ref<Velmo::Engine::Image> SelectItem;
     Velmo::Engine::Ref<Velmo::Engine::Label> SelectItemName, SelectItemComment;
-    ItemKit::AtlasPtr ItemAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"AddFavorabilityWnd.ItemAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Slider> AmountSlider;
     Velmo::Engine::Ref<AmountPress> RightPress, LeftPress;
     Velmo::Engine::Ref<Velmo::Engine::InputField> InputField;

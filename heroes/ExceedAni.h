@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -28,7 +29,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Animator> m_Ani;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, HeroFace, ExpBar;
     Velmo::Engine::Ref<Velmo::Engine::Label> NowExceedExp, AddEffect;
-    std::shared_ptr<Velmo::Engine::AudioClip> ExceedSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ExceedSound{"ExceedAni.ExceedSound"};
     float ExpShowTime = 0.7f;
 
     int32_t Exceed = 0;

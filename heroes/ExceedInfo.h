@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
@@ -23,7 +24,7 @@ class ExceedObj : public Velmo::Engine::Component {
 public:
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> NumberAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> NumberAtlas{"ExceedObj.NumberAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ExceedPic, ExceedBg, MainPart, ExpPart;
     Velmo::Engine::Ref<Velmo::Engine::Image> Number, Frame, ExceedExp;
     Velmo::Engine::Ref<Velmo::Engine::Label> Effect, NextWord;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -53,7 +54,9 @@ public:
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> CostItemSelects;
     Velmo::Engine::Ref<Velmo::Engine::Label> LevelUpText;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> LevelUpAniPrefab, EffectMask, EffectPart;
-    std::shared_ptr<Velmo::Engine::AudioClip> LeveUpSound, ClickButtonSound, DownButtonSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LeveUpSound{"HeroAddExpWnd.LeveUpSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickButtonSound{"HeroAddExpWnd.ClickButtonSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DownButtonSound{"HeroAddExpWnd.DownButtonSound"};
 
     // Set by the hero window.
     std::function<void()> CloseDialogAction;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -57,7 +58,7 @@ public:
     std::string GrayShader = "UI/Gray";
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankUpAniPrefab, EffectMask, EffectPart;
-    std::shared_ptr<Velmo::Engine::AudioClip> RankupSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> RankupSound{"HeroRankupWnd.RankupSound"};
 
     // Set by the hero window.
     std::function<void()> CloseDialogAction;

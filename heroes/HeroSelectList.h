@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Preferences/HeroSelectInfo.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -39,7 +40,11 @@ void BuildHeroSelectList(Velmo::Engine::SceneObject& root);
 class HeroSelectListObj : public Velmo::Engine::Component {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
-    AtlasPtr ElementAtlas, RankAtlas, BackgroundAtlas, StylePicAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"HeroSelectListObj.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"HeroSelectListObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtlas{"HeroSelectListObj.BackgroundAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StylePicAtlas{"HeroSelectListObj.StylePicAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"HeroSelectListObj.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, HeroElement, HeroRank, StyleA, StyleB;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroName;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackPic;

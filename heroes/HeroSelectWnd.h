@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -29,8 +30,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> BgPic;  // locked, open adventurer, open other
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroNo;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"HeroObj.HeroAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"HeroObj.ClickSound"};
 
     std::function<void(HeroObj&)> ClickAction;
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
@@ -19,11 +20,11 @@ public:
     using SkillSetting = GameCore::BattleSystem::SkillSetting;
     using Action = std::function<void(HeroSkillObj&)>;
 
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"HeroSkillObj.SkillAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> UpPic;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"HeroSkillObj.ClickSound"};
     Action ClickAction;
     Action LongPressAction;
     const SkillSetting* SkillXml = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -29,7 +30,7 @@
 // The skill-up effect: the raised skill's icon; its animation lives in the template.
 class HeroSkillUpAni : public Velmo::Engine::Component {
 public:
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"HeroSkillUpAni.SkillAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillIcon;
     // None destroys the effect.
     void SetData(const GameCore::BattleSystem::SkillSetting* skillXml);
@@ -57,11 +58,11 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> CheckSkillPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> CheckSkillName, CheckSkillComment, CheckSkillCD, BeforeLevel, NextLevel,
         BeforeMoney, AfterMoney;
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"HeroStrengthenSkillWnd.SkillAtlas"};
     Velmo::Engine::Ref<HeroSkillUpAni> SkillUpAniPrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectMask;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectPart;
-    std::shared_ptr<Velmo::Engine::AudioClip> LeveUpSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LeveUpSound{"HeroStrengthenSkillWnd.LeveUpSound"};
 
     std::function<void()> CloseDailogAction;
     std::function<void(const SourceMaterialInfo&)> OpenSourceWndAction;

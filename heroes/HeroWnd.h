@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Assets/AssetLoader.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -98,7 +99,9 @@ public:
     // Header.
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroLevel;
     Velmo::Engine::Ref<Velmo::Engine::Image> Rank, ElementPic, StyleA, StyleB;
-    AtlasPtr RankAtlas, ElementAtlas, StyleAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"HeroWnd.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"HeroWnd.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"HeroWnd.StyleAtlas"};
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SelectStylePic;
     // Pictures.
@@ -107,7 +110,7 @@ public:
     // The picture group's tap motion ("touch 0").
     Velmo::Engine::Ref<Velmo::Engine::Animator> HeroAnimator;
     Velmo::Engine::Ref<HeroSD> m_HeroSD;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickStyleSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickStyleSound{"HeroWnd.ClickStyleSound"};
     // Tabs and their marks and locks.
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs;
     Velmo::Engine::Ref<Velmo::Engine::Button> EquipBtnImage, SkillBtnImage, LevelBtnImage, RankupBtnImage;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -25,7 +26,11 @@ public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
-    AtlasPtr ElementAtlas, RankAtlas, WarehouseAtlas, HeroAtlas, RankBackgroundAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SelectExceedHero.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SelectExceedHero.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> WarehouseAtlas{"SelectExceedHero.WarehouseAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SelectExceedHero.HeroAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"SelectExceedHero.RankBackgroundAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> ElementBall, HeroPic, Background, Rank;
     Velmo::Engine::Ref<Velmo::Engine::Label> Level, HeroName;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
@@ -54,7 +59,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic, CheckWnd;
     Velmo::Engine::Ref<Velmo::Engine::Label> CheckWord, BeforeSource, AfterSource;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ItemAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"SelectExceedHeroWnd.ItemAtlas"};
 
     std::function<void(const HeroPtr&)> ClickHeroAction;
     std::function<void(SelectExceedHero&)> ClickExceedAction;

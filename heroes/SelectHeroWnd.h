@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -24,7 +25,11 @@ class SelectHeroObj : public Velmo::Engine::Component {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
-    AtlasPtr ElementAtlas, RankAtlas, BgAtlas, HeroAtlas, RankBackgroundAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SelectHeroObj.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SelectHeroObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BgAtlas{"SelectHeroObj.BgAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SelectHeroObj.HeroAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"SelectHeroObj.RankBackgroundAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ElementObj, Corner, Frame;
     Velmo::Engine::Ref<Velmo::Engine::Image> ElementBall, HeroPic, Bg, Rank;
     Velmo::Engine::Ref<Velmo::Engine::Label> Level, HeroName;

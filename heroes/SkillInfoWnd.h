@@ -2,6 +2,7 @@
 // description, cooldown, kind and target of one skill row. The back key closes it.
 #pragma once
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "ui/Escape/EscapeEntry.h"
@@ -12,7 +13,7 @@ public:
     using SkillSetting = GameCore::BattleSystem::SkillSetting;
     static constexpr const char* Path = "GUI/HeroWnd/SkillInfoWnd";
 
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"SkillInfoWnd.SkillAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> NowLevel, SkillName, SkillComment, SkillCD, SkillType, SkillTarget;
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     const SkillSetting* SkillXml = nullptr;

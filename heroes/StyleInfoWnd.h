@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -19,7 +20,7 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Label> StyleName, StyleComment;
     Velmo::Engine::Ref<Velmo::Engine::Image> StyleBg;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> StyleAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"StyleInfoWnd.StyleAtlas"};
     const GameCore::BattleSystem::BattleStyleSetting* StyleXml = nullptr;
 
     void SetData(const GameCore::BattleSystem::BattleStyleSetting* style);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -113,7 +114,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Button> GetButton;
     Velmo::Engine::Ref<::ButtonText> ButtonText;
     std::string GrayShader = "UI/Gray";
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"HeroPersonalStoryObj.HeroAtlas"};
     bool CanClick = false;
     std::function<void(HeroPersonalStoryObj*)> ClickAction;
 

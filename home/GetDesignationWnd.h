@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -30,7 +31,7 @@ public:
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuliParticle;
-    std::shared_ptr<Velmo::Engine::AudioClip> GetItemSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GetItemSound{"GetDesignationWnd.GetItemSound"};
     const QuestSetting* QuestXml = nullptr;
     std::function<void()> CloseAction;
     std::function<void()> ChangeDesignationAction;

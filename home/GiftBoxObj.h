@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
@@ -34,7 +35,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount, Origin, Time, GetTime, ItemName, Rank;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetBtn, RankObj;
     Velmo::Engine::Ref<::LongPressEvent> ItemLongPressEvent;
-    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"GiftBoxObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"GiftBoxObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"GiftBoxObj.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GiftBoxObj.HeroAtlas"};
 
     std::function<void(const ItemSetting*)> LongPressItemAction;
 

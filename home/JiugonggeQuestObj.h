@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
@@ -22,7 +23,7 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Image> QuestPic, IsGetBackground, IsGetPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CanGetPart;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> QuestPicAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> QuestPicAtlas{"JiugonggeQuestObj.QuestPicAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> GetParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -26,7 +27,9 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Label> FinishAmount, Amount;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"JiugonggeRewardObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"JiugonggeRewardObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"JiugonggeRewardObj.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetPart;
     Velmo::Engine::Ref<::LongPressEvent> ItemLongPressEvent;
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> GetParticle;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -36,7 +37,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetObj;
-    AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"DailyLoginGift.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"DailyLoginGift.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"DailyLoginGift.CrystalAtlas"};
     Velmo::Engine::Ref<::LongPressEvent> LongPressEvent;
     std::shared_ptr<GameCore::LoginGiftSystem::LoginGiftSetting> LoginGiftXml;
     const ItemSetting* ItemXml = nullptr;
@@ -63,7 +66,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetItemPart;
     Velmo::Engine::Ref<Velmo::Engine::Label> Title, NowDay, Comment, TodayRewardAmount, RewardName;
     Velmo::Engine::Ref<Velmo::Engine::Image> Background, TodayReward;
-    AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"LoginGiftWnd.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"LoginGiftWnd.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"LoginGiftWnd.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Animator> SDAniPrafab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> AniParent;
     Velmo::Engine::Ref<::LongPressEvent> LongPressEvent;

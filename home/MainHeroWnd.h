@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
@@ -41,7 +42,7 @@ public:
     static constexpr const char* TimeFormat = "{0:yyyy/MM/dd HH:mm:ss}";
 
     Velmo::Engine::Ref<::SelectHeroWnd> SelectHeroWndPrefab;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"MainHeroWnd.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName, OnText, OffText, InviteId, FriendAmount, HeroAmount, MoneyText,
         PointText, LoginDays, ContinuousLoginDays, NextTime, GuildName;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;

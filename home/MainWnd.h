@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector2.h"
@@ -90,7 +91,7 @@ public:
     std::string GrayShader = "UI/Grayscale";
     ImageRef PresiderRoomBtnBg;
     ObjectRef JiugonggeBtn;
-    std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"MainWnd.BgmAudio"};
     ObjectRef ShopNew, GuildTag, NewFriendObj;
     LabelRef FriendInviteNumber;
     ObjectRef ExplorePrompt, MenuPrompt, QuestPrompt, EditTeamPrompt, BadgePrompt, HeroPrompt;
@@ -99,7 +100,7 @@ public:
     ObjectRef NextLevelTip;
     ObjectRef HideMenuParent;
     ImageRef MenuBtn;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> MainAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> MainAtlas{"MainWnd.MainAtlas"};
     ObjectRef MainBtnArea;
     // The press animations copied over a pressed feature button.
     ObjectRef ClickEditTemmBtnAni, ClickSallyAni, ClickDrawCardBtnAni, ClickWarehouseAni, ClickShopBtnAni,
@@ -121,7 +122,7 @@ public:
     ImageRef ShowBannerPic, ChangeBannerPic;
     Velmo::Engine::Ref<CheckBox> CheckBoxPrefab;
     ObjectRef CheckBoxParent;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickBannerSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickBannerSound{"MainWnd.ClickBannerSound"};
 
     bool ButtonIsAni = false;
     bool MenuIsOpen = false;

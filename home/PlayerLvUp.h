@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -52,7 +53,7 @@ public:
     // Scaled seconds before the reveal may be skipped.
     static constexpr float SkipDelaySecs = 2.0f;
 
-    std::shared_ptr<Velmo::Engine::AudioClip> LeveUpSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LeveUpSound{"PlayerLvUp.LeveUpSound"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CloseText, CloseMask, SkipMask;
     Velmo::Engine::Ref<PlayerLvUpInfo> LevelInfo, NowAPInfo, LimitAPInfo, LimitFriendInfo, LimitCostInfo;
     int32_t OldLevel = 0;

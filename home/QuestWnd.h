@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -50,7 +51,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
     Velmo::Engine::Ref<Velmo::Engine::Image> TitlePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> Title;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> QuestAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> QuestAtlas{"QuestWnd.QuestAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoQuestWord;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> NormalMark, CircleMark, ActivityMark;
     // The daily-activity row of the cycle tab.

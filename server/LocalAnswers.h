@@ -366,6 +366,10 @@ LocalAccount FixtureFeatureTutorialAccount(GameCore::GuideSystem::DispersionGrou
 std::shared_ptr<GameCore::CharacterSystem::Protocols::Structure::AccountData> AccountRecord(const LocalAccount& account);
 // The id of the account the server keeps, which every record it owns names.
 const Guid& LocalAccountId();
+// A won battle's record of its stage: the account's record (or a new one) with `wins` wins and the
+// win counted in the day's challenges, its restores kept (server/LocalAnswersBattleEnd.cpp).
+std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>
+RecordStageWin(LocalAccount& account, uint32_t stageId, uint32_t wins, DateTime now);
 // A login at `now` (UTC) counted by the game's local day (the tables' TimeZone hours): a first
 // login of the day adds a login day, and follows on the run of days when the last login was the
 // day before, else starts a new run; the login time becomes `now` (server/LocalAnswersProfile.cpp).

@@ -179,8 +179,7 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
             reply.GetFirstPassItems.push_back(std::make_shared<Structure::DropItemData>(first));
             reply.UpdateItems.push_back(AddItem(account, first.ItemId, first.Amount));
         }
-    auto stage = std::make_shared<StageStructure::StageData>(LocalAccountId(), data.Parameter);
-    stage->WinTimes = ++wins;
+    auto stage = RecordStageWin(account, data.Parameter, ++wins, Velmo::DateTime::UtcNow());
     reply.UpdateStage = stage;
     // The account keeps the record the client now holds, so the next battle is judged with it.
     std::erase_if(account.Stages, [&](const auto& held) { return held && held->StageId == data.Parameter; });
@@ -188,6 +187,22 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
 }
 
 }  // namespace
+
+std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>
+RecordStageWin(LocalAccount& account, uint32_t stageId, uint32_t wins, Velmo::DateTime now) {
+    using GameCore::StageSystem::Protocols::Structure::StageData;
+    // The win updates the record the account holds: its daily count and restores stay with it, so a
+    // daily-limited stage stays limited after a win.
+    std::shared_ptr<StageData> stage;
+    for (const auto& held : account.Stages)
+        if (held && held->StageId == stageId) stage = std::make_shared<StageData>(*held);
+    if (!stage) stage = std::make_shared<StageData>(LocalAccountId(), stageId);
+    stage->WinTimes = wins;
+    const bool newDay = stage->NeedRefresh(now);
+    stage->AddDailyTimes(1, now, true);
+    if (newDay) stage->RefreshTime = now.Date().AddDays(1);
+    return stage;
+}
 
 void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
     answers.Answer<C2M_CreateBattle>([](const C2M_CreateBattle& request, LocalAccount& account) {

@@ -97,8 +97,8 @@ void CrossDayRefresh(LocalAccount& account, M2C_CrossDayRefreshLoginGift& reply)
         return;
     }
     account.LoginGifts = records.Datas();
+    // The reply hands the day's gifts over itself: a later login of the day grants nothing.
     account.LoginGiftTargets.clear();
-    for (const auto& gift : reply.UpdateLoginGifts) account.LoginGiftTargets.push_back(gift->GroupId);
     reply.Result = Result::Success;
     reply.CoinData = std::make_shared<CoinData>(*account.Coin);
 }

@@ -40,7 +40,8 @@ void CountLogin(LocalAccount& account, DateTime now) {
     const double hours = LocalTablesOf(account).TimeZone;
     const DateTime today = now.AddHours(hours);
     const bool loggedInBefore = account.LoginTime != DateTime();
-    const DateTime last = account.LoginTime.AddHours(hours);
+    // An unset last login is the minimum date: shifting it by a zone west of UTC would fall before it.
+    const DateTime last = loggedInBefore ? account.LoginTime.AddHours(hours) : DateTime();
     account.LoginTime = now;
     if (loggedInBefore && GameCore::Settings::IsSameDay(last, today)) return;
     ++account.LoginDays;

@@ -98,6 +98,8 @@ void AddLocalAnswersShop(LocalAnswers& answers) {
             return LocalAnswers::Reply(Refusal(Result::DataError));
         const ShopItemSetting& entry = *found;
         const DateTime now = DateTime::UtcNow();
+        // An entry sells only inside its sale window, read in the game's zone.
+        if (entry.OutExpire(now)) return LocalAnswers::Reply(Refusal(Result::NoOpenShop));
 
         std::shared_ptr<ShopData>* record = nullptr;
         for (auto& shop : account.Shops)

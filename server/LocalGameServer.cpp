@@ -155,7 +155,7 @@ namespace {
 
 std::string EnvironmentXml(const std::string& statusUrl) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
-           "  <environment_variable id=\"1\" value=\"8\" />\n"
+           "  <environment_variable id=\"1\" value=\"+08\" />\n"
            "  <environment_variable id=\"2\" value=\"" +
            statusUrl +
            "\" />\n"
@@ -348,6 +348,9 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
     reply->ServerTime = now;
     std::vector<Step> steps = {Step::Reply(reply)};
     for (auto& push : LoadPushes(account)) steps.push_back(std::move(push));
+    // The login gifts' targets are what this login granted: handed over once, so the next login of
+    // the day (or a reconnect) tells of none.
+    account.LoginGiftTargets.clear();
     return steps;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -32,7 +33,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> GuildName, Rank, TotalPoint, GuildAmount;
     Velmo::Engine::Ref<Velmo::Engine::Outline> RankOutline;
     Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> RankAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuildCrusadeRankObj.RankAtlas"};
     RankDataPtr RankData;
 
     // None hides the line.
@@ -47,7 +48,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank, PlayerName, PlayerLevel, TotalPoint;
     Velmo::Engine::Ref<Velmo::Engine::Outline> RankOutline;
     Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground, HeroPic;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> RankAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuildCrusadeMemberRankObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCrusadeMemberRankObj.HeroAtlas"};
     std::optional<CrusadeMemberData> MemberData;
 
     // None hides the line.
@@ -73,7 +75,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> GuildName, GuildPoint, GuildPresident, MemberAmount, GuildRank;
     Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName, PersonalPoint, PersonalRank;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCrusadeRankWnd.HeroAtlas"};
 
     uint32_t CrusadeGroup = 0;
     std::vector<RankDataPtr> AllRankDatas;

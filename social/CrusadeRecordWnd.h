@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -25,7 +26,7 @@ public:
     static constexpr uint32_t WeekTextId = 5731;
 
     Velmo::Engine::Ref<Velmo::Engine::Image> BossPic;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BossAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossAtlas{"GuildCrusadeRecordObj.BossAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> BossName, FinishTime, Week;
     std::shared_ptr<const GameCore::Guilds::Protocols::Structure::GuildCrusadeRecord> CrusadeRecord;
     std::function<void(int32_t)> ClickAction;
@@ -73,7 +74,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank, PlayerName, PlayerLevel, Hurt;
     Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground, HeroPic, HurtBar;
     Velmo::Engine::Ref<Velmo::Engine::Outline> RankOutline;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> RankAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuildCrusadeWeekHurtObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCrusadeWeekHurtObj.HeroAtlas"};
 
     // Nothing when the record's week has no boss.
     void SetData(const GameCore::Guilds::Protocols::Structure::GuildCrusadePersonalRecord& record,

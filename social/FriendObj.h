@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -24,7 +25,10 @@ public:
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
 
-    AtlasPtr RankBgAtlas, ElementAtlas, RankAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBgAtlas{"FriendObj.RankBgAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"FriendObj.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"FriendObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"FriendObj.HeroAtlas"};
     Ref<Velmo::Engine::Label> PlayerLevel, PlayerName, LoginTime, HeroLevel, Introduce, Designation, DeleteWord,
         NoHeroWord;
     Ref<Velmo::Engine::Image> HeroPic, RankBackground, Rank, Element;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -38,7 +39,11 @@ public:
     static constexpr uint32_t NegativeBuffHitTextId = 3150;
     static constexpr uint32_t AntiNegativeBuffTextId = 3151;
 
-    AtlasPtr ElementAtlas, RankAtlas, StyleAtlas, BackgroundAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"FriendSupportObj.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"FriendSupportObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"FriendSupportObj.StyleAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtlas{"FriendSupportObj.BackgroundAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"FriendSupportObj.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> DetailInfoBackground, HeroPic, Background, Element, HeroRank, StyleA,
         StyleB, DetailStyleA, DetailStyleB;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroName, HeroCost, HeroHP, HeroAtk, HeroSpeed, DetailLevel,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -58,7 +59,7 @@ public:
     static constexpr uint32_t TransferVicePresidentText = 4644;
     static constexpr uint32_t TransferGeneralText = 4645;
 
-    AtlasPtr HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildAlertWnd.HeroAtlas"};
     Ref<Velmo::Engine::SceneObject> MemberPanel;
     Ref<Velmo::Engine::SceneObject> GuildPanel;
     Ref<Velmo::Engine::Image> HeroPic;

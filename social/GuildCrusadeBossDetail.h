@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Image.h"
@@ -25,8 +26,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> BossHPBar;
     Velmo::Engine::Ref<Velmo::Engine::Image> Element;
     Velmo::Engine::Ref<Velmo::Engine::Image> BossPic;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BossPicAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"GuildCrusadeBossDetail.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossPicAtlas{"GuildCrusadeBossDetail.BossPicAtlas"};
 
     // Without progress the week-1 boss at full health. Without a boss the popup stays unfilled but
     // its back key still closes it.

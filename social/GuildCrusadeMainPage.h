@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -100,8 +101,8 @@ public:
     Velmo::Engine::Ref<MaterialInfo> m_MaterialInfo;
     Velmo::Engine::Ref<HeroSD> BossSD;
     Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> MainCanvasGroup;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BossPicAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"GuildCrusadeMainPage.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossPicAtlas{"GuildCrusadeMainPage.BossPicAtlas"};
     Velmo::Engine::Ref<GuildCrusadeReportObj> ReportObjTemplate;
     Velmo::Engine::Ref<GuildCrusadeBossDetail> BossDetailTemplate;
 

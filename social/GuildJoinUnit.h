@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -31,7 +32,8 @@ public:
     static constexpr uint32_t ApplicationText = 4615;
     static constexpr uint32_t NonPublicText = 4616;
 
-    AtlasPtr HeroAtlas, ClassAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildJoinUnit.HeroAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ClassAtlas{"GuildJoinUnit.ClassAtlas"};
     Ref<Velmo::Engine::Image> HeroPic;
     Ref<Velmo::Engine::Label> GuildName;
     Ref<Velmo::Engine::Label> PresidentName;

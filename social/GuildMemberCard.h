@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Stores/IGuildManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -20,7 +21,10 @@ public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
     using Member = IGuildManager::GuildCharacterPtr;
 
-    AtlasPtr ElementAtlas, RankAtlas, RankBgAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"GuildCharacterEntryBase.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuildCharacterEntryBase.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBgAtlas{"GuildCharacterEntryBase.RankBgAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCharacterEntryBase.HeroAtlas"};
     std::shared_ptr<Velmo::Engine::Sprite> EmptyHead;
     Ref<Velmo::Engine::Image> ElementBall, RankIcon, RankBg, HeadPic;
     Ref<Velmo::Engine::Label> LevelText, NameText, OnlineTimeText, HeroLevelText;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Stores/IGuildManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -19,7 +20,7 @@ public:
     using Ref = Velmo::Engine::Ref<T>;
     using Member = IGuildManager::GuildCharacterPtr;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCharacterRowBase.HeroAtlas"};
     Ref<Velmo::Engine::Image> HeroPic;
     Ref<Velmo::Engine::Label> PlayerName, Level, OnlineTime;
 

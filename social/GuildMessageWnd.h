@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Stores/IGuildManager.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
@@ -28,7 +29,7 @@ public:
 
     static constexpr Velmo::Engine::Color OwnNameColor{0xF8 / 255.0f, 0xBD / 255.0f, 0x62 / 255.0f, 1.0f};
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildMessageUint.HeroAtlas"};
     Ref<Velmo::Engine::SceneObject> NormalPart, SystemPart;
     Ref<Velmo::Engine::Image> HeroPic;
     Ref<Velmo::Engine::Label> Message, SystemMessage;
@@ -57,7 +58,7 @@ public:
     Ref<Velmo::Engine::InputField> InputMessage;
     Ref<Velmo::Engine::Label> TypeText;
     Ref<Velmo::Engine::Image> MessageTypeImage;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> TagBtnAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> TagBtnAtlas{"GuildMessageWnd.TagBtnAtlas"};
     Ref<Velmo::Engine::SceneObject> SelectType;
     // General, Strategy, Informl.
     std::vector<Ref<Velmo::Engine::SceneObject>> TagBtnFrames;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -33,7 +34,10 @@ public:
     static constexpr uint32_t InviteeTextId = 712;
     static constexpr uint32_t LevelTextId = 713;
 
-    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"InviteRewardObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"InviteRewardObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"InviteRewardObj.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"InviteRewardObj.HeroAtlas"};
     std::string GrayShader = "UI/Grayscale";
     Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;

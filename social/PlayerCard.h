@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -26,7 +27,10 @@ public:
     Ref<Velmo::Engine::Label> PlayerLevel, PlayerName, LastLoginTime, HeroLevel, Introduce, Designation, NoHeroWord;
     Ref<Velmo::Engine::Image> HeroPic, HeroBg, HeroRank, ElementPic;
     Ref<Velmo::Engine::SceneObject> ElementObj;
-    AtlasPtr RankBgAtlas, HeroElementBallAtlas, RankAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBgAtlas{"PlayerCard.RankBgAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroElementBallAtlas{"PlayerCard.HeroElementBallAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"PlayerCard.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"PlayerCard.HeroAtlas"};
     SimpleInfoPtr m_FriendInfo;
     std::function<void(const SimpleInfoPtr&)> ClickOKAction;
     std::function<void(const SimpleInfoPtr&)> ClickSupportAction;

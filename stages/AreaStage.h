@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
@@ -44,10 +45,10 @@ public:
     static constexpr float NewDropHeight = 100.0f;
     static constexpr float NewDropSeconds = 0.3f;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> NameFrameAtlas;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> AreaStageAtlas;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
-    std::shared_ptr<Velmo::Engine::AudioClip> NewAreaStageSound;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> NameFrameAtlas{"AreaStage.NameFrameAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> AreaStageAtlas{"AreaStage.AreaStageAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"AreaStage.ClickSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> NewAreaStageSound{"AreaStage.NewAreaStageSound"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> IconTS;
     Velmo::Engine::Ref<Velmo::Engine::Image> NameFrame;
@@ -106,7 +107,7 @@ public:
     static constexpr const char* SelectedSprite = "AreaStageBtn_p";
     static constexpr const char* UnselectedSprite = "AreaStageBtn_n";
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BackgroundAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtlas{"AreaStageTypeButton.BackgroundAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Background;
     Velmo::Engine::Ref<Velmo::Engine::Animator> PicAnimator;
     Velmo::Engine::Ref<Velmo::Engine::Image> Pic;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -44,7 +45,7 @@ public:
     // Rows after these appear at once.
     static constexpr std::size_t SlideRows = 6;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> AreaStagePicAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> AreaStagePicAtlas{"AreaStageWnd.AreaStagePicAtlas"};
     Velmo::Engine::Ref<::DropItemWnd> DropItemWndPrefab;
     Velmo::Engine::Ref<::Stage> StagePrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -20,7 +21,7 @@ public:
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ConfirmHero.HeroAtlas"};
     HeroPtr Hero;
 
     void SetData(const HeroPtr& hero);

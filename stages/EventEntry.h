@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -19,7 +20,7 @@
 
 class EventEntry : public Velmo::Engine::Component, public IWaitableStarter {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> EventPicAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> EventPicAtlas{"EventEntry.EventPicAtlas"};
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> EventPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> EventTime;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -27,7 +28,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount, Rank;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj, ProbPrompt;
-    AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ExploreItem.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ExploreItem.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ExploreItem.CrystalAtlas"};
 
     std::function<void(ExploreItem&)> ClickAction;
     std::function<void(ExploreItem&)> LongPressAction;
@@ -63,7 +66,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, Bacgkround, HeroRank, Element;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ElementObj;
-    AtlasPtr RankAtlas, ElementAtlas, BgAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ExploreHeroUnit.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ExploreHeroUnit.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BgAtlas{"ExploreHeroUnit.BgAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ExploreHeroUnit.HeroAtlas"};
     std::shared_ptr<Velmo::Engine::Sprite> NoHeroBg;
 
     HeroPtr NowHero;

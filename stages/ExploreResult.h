@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
@@ -44,7 +45,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> AddExp, HeroLevel;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, Bacgkround, HeroRank, Element, ExpBar;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ElementObj;
-    AtlasPtr RankAtlas, ElementAtlas, BgAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ExploreHero.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ExploreHero.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BgAtlas{"ExploreHero.BgAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ExploreHero.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::AudioSource> AddExpSound, LevelUpSound;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LvUPTweenA;
 
@@ -77,7 +81,7 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
-    AtlasPtr ItemAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ExploreGetItem.ItemAtlas"};
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ItemTweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> ItemTweenS;
     Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;

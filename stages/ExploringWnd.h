@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -58,7 +59,7 @@ public:
 
     static constexpr float FramesPerSecond = 8.0f;
 
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> FeelingAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> FeelingAtlas{"ExploringHero.FeelingAtlas"};
     Velmo::Engine::Ref<HeroSD> m_HeroSD;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> JumpTween;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> ShadowTween;

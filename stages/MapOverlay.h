@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/Renderer.h"
@@ -69,7 +70,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightClound;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> AreaStageParent;
     Velmo::Engine::Ref<Velmo::Engine::PostProcessing> BlurPostProcessing;
-    std::shared_ptr<Velmo::Engine::AudioClip> BGM;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BGM{"MapOverlay.BGM"};
     float DragScale = 1.0f;
     float UpBorder = 1100.0f;
     float DownBorder = -970.0f;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Routines/Routine.h"
@@ -36,7 +37,8 @@ public:
     static constexpr std::array<Velmo::Engine::Vector2, 7> SmallElementPos{
         {{23, -11}, {81, -11}, {144, -11}, {55, -49}, {111, -49}, {197, -11}, {169, -49}}};
 
-    AtlasPtr ItemAtlas, SourceAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"MaterialStageObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SourceAtlas{"MaterialStageObj.SourceAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChapterObj;
     Velmo::Engine::Ref<Velmo::Engine::Image> StageBg;
     Velmo::Engine::Ref<Velmo::Engine::Label> StageChapter, StageName, NeedAP, Level, Times, APTitle;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -28,10 +29,12 @@ class OpenWeekItem : public ItemPress {
 public:
     using ItemSetting = GameCore::ItemSystem::ItemSetting;
 
-    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"OpenWeekItem.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"OpenWeekItem.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"OpenWeekItem.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
     Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"OpenWeekItem.ClickSound"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackPart;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -30,7 +31,10 @@ public:
     static constexpr uint32_t AwayTextId = 2929;
     static constexpr uint32_t ShareTextId = 2995;
 
-    AtlasPtr ElementAtlas, RankAtlas, RankBackgroundAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ExploreHeroObj.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ExploreHeroObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"ExploreHeroObj.RankBackgroundAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ExploreHeroObj.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, HeroElement, HeroRank;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroName, InTeamText, BigSuccessProb;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> InTeamArea, SeletcBg, BigSuccessPart;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Routines/Routine.h"
@@ -46,7 +47,9 @@ public:
     static constexpr float FadeSeconds = 0.5f;
     static constexpr float HoldSeconds = 2.0f;
 
-    AtlasPtr StageAtlas, StageStoryAtlas, ItemAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StageAtlas{"Stage.StageAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StageStoryAtlas{"Stage.StageStoryAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"Stage.ItemAtlas"};
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> Background;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChapterObj;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -14,7 +15,7 @@ class StageSkip2 : public Velmo::Engine::Component, public Velmo::Engine::Animat
 public:
     static constexpr const char* StateName = "StageSkip2";
 
-    std::shared_ptr<Velmo::Engine::AudioClip> FastPassSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> FastPassSound{"StageSkip2.FastPassSound"};
     std::function<void(StageSkip2*)> EndAction;
     Velmo::Engine::Ref<Velmo::Engine::Animator> Animator;
 

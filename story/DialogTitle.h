@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -30,7 +31,7 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Image> MainTitle;
     // The picture collection the chapter pictures are taken from, by the row's name.
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ChapterAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ChapterAtlas{"DialogTitle.ChapterAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> Title;
     SceneObjectRef TitleClickArea;
     // The whole card, the part that fades as the card closes, and each piece that fades in.

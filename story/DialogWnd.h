@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Screens/DialogWndCreateArgs.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -58,7 +59,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> LiKeDebutArea;
     Velmo::Engine::Ref<Velmo::Engine::Button> ClickArea;
     // The music while the scenario loads; none in the headless asset.
-    std::shared_ptr<Velmo::Engine::AudioClip> DefaultBgm;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DefaultBgm{"DialogWnd.DefaultBgm"};
     Velmo::Engine::Ref<DialogScreen> DialogScreenTemplate;
     Velmo::Engine::Ref<PreLoadingWnd> PreLoadingWndTemplate;
 
@@ -77,7 +78,7 @@ public:
     bool IsStart = false;
     bool IsClickSkip = false;
 
-    std::shared_ptr<Velmo::Engine::AudioClip> OriginBgm;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> OriginBgm{"DialogWnd.OriginBgm"};
     bool OriginBgmMute = false;
 
     // Runtime parts; a copy of the asset starts without them.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -33,7 +34,10 @@ public:
         IsExploreingPart, CostError;
     Velmo::Engine::Ref<Velmo::Engine::Image> m_HeroPic, m_Bg, m_Rank, m_AttributeBall;
     Velmo::Engine::Ref<Velmo::Engine::Label> m_HeroLevel, m_SelectText;
-    AtlasPtr RankAtlas, ElementAtlas, BgAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"EditHeroUnit.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"EditHeroUnit.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BgAtlas{"EditHeroUnit.BgAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"EditHeroUnit.HeroAtlas"};
 
     // The background sprite of a rank ("N" to "UR", "NoHeroBg" for anything else).
     static const char* BgName(GameCore::HeroSystem::RankType rank);

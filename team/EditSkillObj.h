@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -32,9 +33,9 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Image> m_SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_SelectPic, m_LockPic, m_ChainPic, Line;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"EditSkillObj.SkillAtlas"};
     std::string GrayShader = "UI/Gray";
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"EditSkillObj.ClickSound"};
 
     // The row of the skill table; an unknown id hides the cell like a missing row.
     void SetData(uint32_t skillId);

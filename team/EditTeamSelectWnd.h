@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Assets/AssetLoader.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -129,9 +130,11 @@ public:
     Velmo::Engine::Ref<HeroSD> m_HeroSD;
     Velmo::Engine::Ref<Velmo::Engine::ScrollRect> m_SkillScrollRect;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_SkillObjTrans, LeftBlack, LeftYellow, RightBlack, RightYellow;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> RankAtlas, ElementAtlas, StyleAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"EditTeamSelectWnd.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"EditTeamSelectWnd.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"EditTeamSelectWnd.StyleAtlas"};
     Velmo::Engine::Ref<LongPressEvent> LongPressStyleAEvent, LongPressStyleBEvent;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickStyleSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickStyleSound{"EditTeamSelectWnd.ClickStyleSound"};
     Velmo::Engine::Ref<EditSkillObj> EditSkillObjPrefab;
     Velmo::Engine::Ref<StyleInfoWnd> StyleInfoWndPrefab;
     Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -38,7 +39,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName, StyleCrit,
         StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
         DetailHeroLevel, DetailHeroHP, DetailHeroAtk, DetailHeroSpeed, DetailHeroCost;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas, RankAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SupportHeroObj.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportHeroObj.RankAtlas"};
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> InfoTweenA, DetailInfoTweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> InfoTweenP, DetailInfoTweenP;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> DetailInfoTweenS;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -33,7 +34,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CoverBackground, HidePart, SelectFrame, NoneBakground;
     Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground, HeroPic, HeroElement, HeroRank, Relation;
     Velmo::Engine::Ref<Velmo::Engine::Label> RelationWord, HeroLevel, HeroName;
-    AtlasPtr SupportHeroUnitAtlas, RankAtlas, ElementAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SupportHeroUnitAtlas{"SupportHeroUnit.SupportHeroUnitAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportHeroUnit.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SupportHeroUnit.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SupportHeroUnit.HeroAtlas"};
 
     float PositionX() const;
     void SetPositionX(float x, float ySpace, float zSpace, float xSpace);

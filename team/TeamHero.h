@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -62,10 +63,12 @@ public:
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SupportIcons;
     Velmo::Engine::Ref<Velmo::Engine::Image> PosPic, StyleA, StyleB, DetailStyleA, DetailStyleB, HeroBody, HeroFace,
         HeroElement, HeroRank, DetailInfoBackground;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas, RankAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"TeamHero.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"TeamHero.RankAtlas"};
     // Catches the pointer while the slot rests; a held slot lets the one below take the drop.
     Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound, DragSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"TeamHero.ClickSound"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DragSound{"TeamHero.DragSound"};
     size_t OriginSibling = 0;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroInfoTweenA, DetailInfoTweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroInfoTweenP, DetailInfoTweenP;

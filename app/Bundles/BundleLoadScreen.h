@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Bundles/Hash128.h"
@@ -110,7 +111,9 @@ public:
 
     Velmo::Engine::Ref<HeaderFooterCover> HeaderFooterCoverPrefab;
     Velmo::Engine::Ref<LoadShowHeroWnd> LoadShowHeroWndPrefab;
-    std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
+    // The screen may go without music.
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"BundleLoadScreen.BgmAudio",
+                                                                 Velmo::Engine::AssetNeed::Optional};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ConnectingWord;
     int LoadCoroutineAmount = 4;
     std::function<void()> EndAction;

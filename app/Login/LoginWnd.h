@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Screens/ChangeMask.h"
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -26,8 +27,8 @@ public:
     static constexpr const char* Path = "GUI/LoginWnd/LoginWnd";
 
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
-    std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
-    std::shared_ptr<Velmo::Engine::AudioClip> TouchAudio;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"LoginWnd.BgmAudio"};
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> TouchAudio{"LoginWnd.TouchAudio"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SupportWnd;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ContinueWnd;
     Velmo::Engine::Ref<Velmo::Engine::InputField> Account;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
@@ -22,7 +23,7 @@ public:
     // Names up to this many UTF-16 units are sent.
     static constexpr size_t MaxNameLength = 10;
 
-    std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"CreateRoleWnd.BgmAudio"};
     Velmo::Engine::Ref<Velmo::Engine::InputField> NameInput;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BackgroundParticle;
     // The role was made (the window closes behind a mask) or the server refused the data: this

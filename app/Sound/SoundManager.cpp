@@ -113,6 +113,7 @@ void SoundPlayer::ChangeVolumeThenPlayClip(std::shared_ptr<AudioClip> clip, bool
     SoundSource->pitch = pitch;
     ApplyVolume();
     SoundSource->play();
+    if (SoundSource->clip) SoundManager::NotifyPlay(type, SoundSource->clip->name());
 }
 
 void SoundPlayer::ApplyVolume() {
@@ -233,6 +234,21 @@ SoundPlayer* SoundManager::VoicePlayer() { return S().VoicePlayer.get(); }
 const std::vector<std::shared_ptr<SoundPlayer>>& SoundManager::SoundPlayers() { return S().SoundPlayers; }
 
 // ---- SoundManager: playing ----------------------------------------------------------------------
+
+namespace {
+SoundManager::PlayObserver& Observer() {
+    static SoundManager::PlayObserver observer;
+    return observer;
+}
+}  // namespace
+
+void SoundManager::SetPlayObserver(PlayObserver observer) { Observer() = std::move(observer); }
+
+// Each clip started is logged by name, as each message sent is, so a run's log tells what was heard.
+void SoundManager::NotifyPlay(SoundPlayer::SoundType type, const std::string& clipName) {
+    Logger::Instance().Debug("Play {0} {1}", SoundPlayer::TypeName(type), clipName);
+    if (Observer()) Observer()(clipName);
+}
 
 void SoundManager::PlayBgm(std::shared_ptr<AudioClip> clip, bool cancelWhenPlaying) {
     SoundPlayer* bgm = S().BgmPlayer.get();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,10 @@ public:
 
     static SoundPlayer* BgmPlayer();
     static SoundPlayer* VoicePlayer();
+    // Hears the name of every clip a player starts (a play script listens for sounds by name).
+    using PlayObserver = std::function<void(const std::string& clipName)>;
+    static void SetPlayObserver(PlayObserver observer);
+    static void NotifyPlay(SoundPlayer::SoundType type, const std::string& clipName);
     static const std::vector<std::shared_ptr<SoundPlayer>>& SoundPlayers();
 
     void PlayBgm(std::shared_ptr<Velmo::Engine::AudioClip> clip, bool cancelWhenPlaying);

@@ -1,6 +1,8 @@
 #include "engine/Input/TreeDump.h"
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/Input/HitTest.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -60,6 +62,11 @@ std::string Widgets(const SceneObject& o) {
         } else if (const auto* input = dynamic_cast<const InputField*>(c.get())) {
             out += "  input " + Quote(input->text());
             if (!input->interactable) out += " (not interactable)";
+        } else if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            out += renderer->sprite ? "  sprite " + Quote(renderer->sprite->name()) : std::string("  sprite");
+        } else if (const auto* audio = dynamic_cast<const AudioSource*>(c.get())) {
+            out += audio->clip ? "  audio " + Quote(audio->clip->name()) : std::string("  audio");
+            out += audio->isPlaying() ? " playing" : audio->isPaused() ? " paused" : " stopped";
         }
     }
     return out;
@@ -96,15 +103,17 @@ void Write(const SceneObject& o, int depth, bool rects, std::string& out) {
     for (std::size_t i = 0; i < o.childCount(); ++i) Write(o.child(i), depth + 1, rects, out);
 }
 
+bool IsWindowCopy(const SceneObject& o) { return o.name().ends_with("(Clone)"); }
+
+// A window's copy is written whole, so a battle's field (the unit views beside its canvas, and the
+// numbers and icons over them) shows with its interface.
 void Canvases(const SceneObject& o, bool rects, std::string& out) {
-    if (o.getComponent<Canvas>()) {
+    if (o.getComponent<Canvas>() || IsWindowCopy(o)) {
         Write(o, 0, rects, out);
         return;
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) Canvases(o.child(i), rects, out);
 }
-
-bool IsWindowCopy(const SceneObject& o) { return o.name().ends_with("(Clone)"); }
 
 bool HasCanvas(const SceneObject& o) {
     if (o.getComponent<Canvas>()) return true;

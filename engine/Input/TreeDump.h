@@ -1,6 +1,7 @@
 // The interface as text, for a person looking at a headless screen: an indented tree of object
-// names with what each shows (a label's text, an image's sprite, a button's and an input field's
-// state). An inactive object is one line; what lies below it is counted, not listed.
+// names with what each shows (a label's text, an image's or a sprite renderer's sprite, a button's
+// and an input field's state, an audio source's clip and whether it plays). An inactive object is
+// one line; what lies below it is counted, not listed.
 //
 //     MainWnd(Clone)
 //       Panel
@@ -21,8 +22,8 @@ namespace TreeDump {
 
 // The object and everything shown below it, each line ending in a newline.
 std::string Of(const SceneObject& root);
-// The open windows: every canvas, every window's copy at the top of the scene whole (a world
-// screen and its canvas alike) and every other screen there. With `rects`, each shown object's
+// The open windows: every canvas, every window's copy whole (a world screen or a battle's field
+// and its canvas alike) and every other screen there. With `rects`, each shown object's
 // screen rectangle and whether it is a touch target ("touch").
 std::string Windows(const Scene& scene, bool rects = false);
 

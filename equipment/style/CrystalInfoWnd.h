@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
@@ -17,7 +18,7 @@ public:
     StyleItemPtr m_Crystal;
     Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, Rank, CrystalComment;
     Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalInfoWnd.CrystalAtlas"};
 
     // Fills and arms the popup; none, or a crystal without its rows, leaves it unfilled.
     void SetData(StyleItemPtr crystal);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -19,7 +20,7 @@
 
 class EquipGetSkill : public Velmo::Engine::Component {
 public:
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"EquipGetSkill.SkillAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SkillName, SkillComment;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Line;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/ParticleSystem.h"
@@ -47,7 +48,7 @@ public:
     // BackBtn meanwhile; both given by SetData.
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> InterfaceTweenP;
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> ChangeBadgeParticle;
-    std::shared_ptr<Velmo::Engine::AudioClip> EquipBadgeSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> EquipBadgeSound{"HeroStyleWnd.EquipBadgeSound"};
     // The options panel's controls: rank toggles 1-5, focus buttons 0-3, set-type buttons 0-2.
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> AutoFocusBtns, AutoSetBtns;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -32,11 +33,12 @@ public:
     StyleItemPtr m_ItemData;
     const GameCore::ItemSystem::BadgeSetting* m_BadgeSetting = nullptr;
     std::function<void(MainBadge&)> ClickAction, LongPressAction;
-    ItemKit::AtlasPtr BadgeAtlas, BadgeBgAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"MainBadge.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeBgAtlas{"MainBadge.BadgeBgAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> BadgePic, BadgeBg;
     Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, Black, Prompt;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"MainBadge.ClickSound"};
 
     void SetData(StyleItemPtr item, GameCore::BattleSystem::StyleType style);
     void SetBlack(bool open);
@@ -53,11 +55,11 @@ public:
     StyleItemPtr m_Crystal;
     int32_t m_Target = 0;
     std::function<void(EquipCrystal&)> ClickAction, LongPressAction;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"EquipCrystal.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> Name;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Plus, SelectBg, Black, Prompt;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"EquipCrystal.ClickSound"};
 
     void SetData(StyleItemPtr crystal, int32_t target);
     void UpdatePrompt();
@@ -75,7 +77,8 @@ public:
     StyleItemPtr m_Crystal;
     int32_t m_Target = 0;
     std::function<void(SelectCrystal&)> ClickAction, LongPressAction;
-    ItemKit::AtlasPtr CrystalAtlas, NumberAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"SelectCrystal.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> NumberAtlas{"SelectCrystal.NumberAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, NumberPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank, Name;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Empty, Filled, SelectBg;
@@ -96,11 +99,12 @@ public:
 
     StyleItemPtr m_ItemData;
     std::function<void(EquipBadge&)> ClickAction, LongPressAction;
-    ItemKit::AtlasPtr BadgeAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"EquipBadge.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"EquipBadge.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> BadgePic, EquipHeroPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, EditText;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectPic, EditArea;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"EquipBadge.ClickSound"};
 
     // The equipped marker shows for a wearer the hero store holds; the wearer's picture also needs
     // the hero atlas and the wearer's row.
@@ -143,11 +147,12 @@ class CrystalViewObj : public BadgePress {
 public:
     StyleItemPtr m_Crystal;
     std::function<void(CrystalViewObj&)> ClickAction, LongPressAction;
-    ItemKit::AtlasPtr CrystalAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalViewObj.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"CrystalViewObj.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero;
     Velmo::Engine::Ref<Velmo::Engine::Label> Name;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"CrystalViewObj.ClickSound"};
 
     // Hidden without a crystal row.
     void SetData(StyleItemPtr crystal);
@@ -187,11 +192,12 @@ public:
     StyleItemPtr m_Crystal;
     bool CanClick = true;
     std::function<void(CrystalObj&)> ClickAction, LongPressAction;
-    ItemKit::AtlasPtr CrystalAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalObj.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"CrystalObj.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero, Background;
     Velmo::Engine::Ref<Velmo::Engine::Label> Name, SelectNumber;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj, BlackBg;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"CrystalObj.ClickSound"};
 
     void SetData(StyleItemPtr crystal);
     void SetSelect(const std::map<int32_t, StyleItemPtr>& selection);
@@ -230,7 +236,7 @@ public:
 // One rate row of the summary.
 class EquipEffect : public Velmo::Engine::Component {
 public:
-    ItemKit::AtlasPtr AttributeAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> AttributeAtlas{"EquipEffect.AttributeAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> AttributeInfo;
     Velmo::Engine::Ref<Velmo::Engine::Image> AttributePic;
 
@@ -242,7 +248,7 @@ class EquipSkill : public BadgePress {
 public:
     const GameCore::BattleSystem::SkillSetting* m_SkillXml = nullptr;
     std::function<void(EquipSkill&)> ClickAction, LongPressAction;
-    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"EquipSkill.SkillAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
 
     // Hidden without a row.

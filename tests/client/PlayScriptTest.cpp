@@ -17,9 +17,12 @@
 #include "client/PlayRunner.h"
 #include "client/PlayScript.h"
 #include "engine/ScriptedClock.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/client/ClientProcess.h"
 
@@ -46,10 +49,15 @@ TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
                                               "expect text HeroWnd/Level \"12\"\n"
                                               "expect sent C2M_AddHeroExp\n"
                                               "expect shown HeroWnd/Detail\n"
-                                              "expect hidden HeroWnd/Brief 1.5",
+                                              "expect hidden HeroWnd/Brief 1.5\n"
+                                              "expect sprite HeroWnd/Icon \"Hero_101\" 3\n"
+                                              "expect heard HeroClick\n"
+                                              "expect interactable HeroWnd/Sort\n"
+                                              "expect uninteractable HeroWnd/Sort 1\n"
+                                              "expect count ShopWnd/List/Cell 3 2",
                                               "s.play");
     using K = PlayLine::Kind;
-    ASSERT_EQ(script.Lines.size(), 15u);
+    ASSERT_EQ(script.Lines.size(), 20u);
     const PlayLine& tap = script.Lines[0];
     EXPECT_EQ(tap.What, K::Tap);
     EXPECT_EQ(tap.Number, 3);
@@ -74,6 +82,18 @@ TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
     EXPECT_EQ(script.Lines[13].Path, "HeroWnd/Detail");
     EXPECT_EQ(script.Lines[14].What, K::ExpectHidden);
     EXPECT_EQ(script.Lines[14].Bound, 1.5);
+    EXPECT_EQ(script.Lines[15].What, K::ExpectSprite);
+    EXPECT_EQ(script.Lines[15].Text, "Hero_101");
+    EXPECT_EQ(script.Lines[15].Bound, 3.0);
+    EXPECT_EQ(script.Lines[16].What, K::ExpectHeard);
+    EXPECT_EQ(script.Lines[16].Path, "HeroClick");
+    EXPECT_EQ(script.Lines[17].What, K::ExpectInteractable);
+    EXPECT_EQ(script.Lines[18].What, K::ExpectUninteractable);
+    EXPECT_EQ(script.Lines[18].Bound, 1.0);
+    EXPECT_EQ(script.Lines[19].What, K::ExpectCount);
+    EXPECT_EQ(script.Lines[19].Path, "ShopWnd/List/Cell");
+    EXPECT_EQ(script.Lines[19].Value, 3.0);
+    EXPECT_EQ(script.Lines[19].Bound, 2.0);
 }
 
 TEST(PlayScriptReadTest, ReadsTheHandsOffsetsClearsAnswersAndRectangleDumps) {
@@ -143,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, PlayScriptErrorTest,
                                          BadLine{"tap MainWnd/Ok 5 up", "'up' is not a number"},
                                          BadLine{"clear", "expected: clear PATH"},
                                          BadLine{"answer maybe", "expected: answer yes|no, not 'maybe'"},
-                                         BadLine{"dump all", "expected: dump [rects], not 'all'"}));
+                                         BadLine{"dump all", "expected: dump [rects], not 'all'"},
+                                         BadLine{"expect sprite HeroWnd/Icon", "expected: expect sprite PATH"},
+                                         BadLine{"expect heard", "expected: expect heard CLIP"},
+                                         BadLine{"expect count ShopWnd/Cell", "expected: expect count PATH N"},
+                                         BadLine{"expect count ShopWnd/Cell 1.5", "must be a whole number"}));
 
 TEST(PlayScriptReadTest, AMissingFileIsAnError) {
     EXPECT_THROW(LoadPlayScript("/nonexistent/x.play"), PlayScriptError);
@@ -243,6 +267,64 @@ TEST(PlayRunnerTest, ShownAndHiddenFollowActivityAndGroupAlphas) {
         EXPECT_EQ(runner.Run(ParsePlayScript(c.script, "s.play")), c.passes) << c.script;
         EXPECT_THAT(out.str(), HasSubstr(c.found)) << c.script;
     }
+}
+
+// What a cell shows, what a button allows and what was heard: each expectation reads its own
+// widget, a sound is taken once per start, and a run that found an asset gap fails at its end.
+TEST(PlayRunnerTest, SpritesButtonStatesSoundsAndAssetGaps) {
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene, 0.1f);
+    Engine::SceneObject& canvas = scene.createObject("MainCanvas");
+    canvas.addComponent<Engine::Canvas>();
+    Engine::SceneObject& wnd = scene.createObject("ShopWnd(Clone)", &canvas);
+    wnd.createChild("Icon").addComponent<Engine::Image>().sprite = std::make_shared<Engine::Sprite>("Item_101");
+    wnd.createChild("Empty").addComponent<Engine::Image>();
+    wnd.createChild("Sort").addComponent<Engine::Button>().setInteractable(false);
+    wnd.createChild("Title").addComponent<Engine::Label>();
+    Engine::SceneObject& list = wnd.createChild("List");
+    list.createChild("Cell(Clone)");
+    list.createChild("Cell(Clone)").setActive(false);
+    list.createChild("Cell");
+    list.createChild("Other(Clone)");
+    std::ostringstream out;
+    PlayRunner runner(
+        scene, [&] { clock.frames(1); }, out);
+    Engine::AssetAudit::Clear();
+    SoundManager::NotifyPlay(SoundPlayer::SoundType::SOUND, "ShopClick");
+
+    struct Case {
+        const char* script;
+        bool passes;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"expect sprite ShopWnd/Icon \"Item_101\"\nexpect uninteractable ShopWnd/Sort\nexpect heard ShopClick\n", true,
+         ""},
+        {"expect sprite ShopWnd/Icon \"Item_102\" 0.1\n", false, "found:    \"Item_101\""},
+        {"expect sprite ShopWnd/Empty \"Item_101\" 0.1\n", false, "found:    no sprite"},
+        {"expect sprite ShopWnd/Title \"Item_101\" 0.1\n", false, "has neither an image nor a sprite renderer"},
+        {"expect interactable ShopWnd/Sort 0.1\n", false, "found:    it is not interactable"},
+        {"expect interactable ShopWnd/Title 0.1\n", false, "found:    'Title' has no button"},
+        // Only the shown copies and the template count, by name; an inactive copy is a pooled cell.
+        {"expect count ShopWnd/List/Cell 2\n", true, ""},
+        {"expect count ShopWnd/List/Cell 3 0.1\n", false, "found:    2 shown"},
+        {"expect count ShopWnd/Gone/Cell 0 0.1\n", false, "found:    no object 'Gone' below"},
+        // The one start was taken by the first case.
+        {"expect heard ShopClick 0.1\n", false, "found:    not heard"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(runner.Run(ParsePlayScript(c.script, "s.play")), c.passes) << c.script;
+        EXPECT_THAT(out.str(), HasSubstr(c.found)) << c.script;
+    }
+
+    Engine::AssetAudit::Report("field never set: ShopItem.ItemAtlas");
+    out.str("");
+    EXPECT_FALSE(runner.Run(ParsePlayScript("expect sprite ShopWnd/Icon \"Item_101\"\n", "gap.play")));
+    EXPECT_THAT(out.str(),
+                HasSubstr("Play script failed: gap.play\n  registered assets left out what their code read:\n"
+                          "    field never set: ShopItem.ItemAtlas\n"));
+    Engine::AssetAudit::Clear();
 }
 
 TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {

@@ -3,7 +3,9 @@
 // shows what a screen holds.
 #include "engine/Input/Hand.h"
 #include "engine/Input/ObjectPath.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Input/TreeDump.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
@@ -382,25 +384,38 @@ TEST_F(HandTest, DumpShowsNamesStateAndWhatEachWidgetShows) {
 
 // The game's scene: a shell holding the canvases and a camera, windows' copies at the top of the
 // scene (a battle whose world lies beside its own canvas, the transition mask) and services with
-// no parts. Every window shows, whole, under its own name.
+// no parts. Every window shows, whole, under its own name; the battle's units with their sprites,
+// the sound players with their clips.
 TEST(TreeDumpTest, ShowsWindowsAtTheTopOfTheSceneWhole) {
     Scene scene;
     SceneObject& shell = scene.createObject("GameMain");
-    scene.createObject("MainCanvas", &shell).addComponent<Canvas>();
+    SceneObject& canvas = scene.createObject("MainCanvas", &shell);
+    canvas.addComponent<Canvas>();
     scene.createObject("MainCamera", &shell);
     scene.createObject("NetworkControll");
     SceneObject& battle = scene.createObject("BattleWnd(Clone)");
     scene.createObject("Wave", &scene.createObject("Canvas", &battle)).addComponent<Label>().setText("1/2");
-    scene.createObject("Hero1", &scene.createObject("HeroControlParent", &battle));
+    SceneObject& hero = scene.createObject("Hero1", &scene.createObject("HeroControlParent", &battle));
+    scene.createObject("Body", &hero).addComponent<SpriteRenderer>().sprite = std::make_shared<Sprite>("SD_10001");
+    scene.createObject("Number", &hero).addComponent<SpriteRenderer>();
+    AudioSource& bgm = scene.createObject("SoundPlayer(BGM)", &canvas).addComponent<AudioSource>();
+    bgm.clip = std::make_shared<AudioClip>("BattleBgm", 60.0f);
+    bgm.play();
+    scene.createObject("SoundPlayer(SOUND)", &canvas).addComponent<AudioSource>().clip =
+        std::make_shared<AudioClip>("HeroClick", 0.3f);
     scene.createObject("MaskImage", &scene.createObject("ChangeMask(Clone)")).addComponent<Image>();
     scene.createObject("Map", &scene.createObject("WorldScreen"));
 
     EXPECT_EQ(TreeDump::Windows(scene), "MainCanvas\n"
+                                        "  SoundPlayer(BGM)  audio \"BattleBgm\" playing\n"
+                                        "  SoundPlayer(SOUND)  audio \"HeroClick\" stopped\n"
                                         "BattleWnd(Clone)\n"
                                         "  Canvas\n"
                                         "    Wave  label \"1/2\"\n"
                                         "  HeroControlParent\n"
                                         "    Hero1\n"
+                                        "      Body  sprite \"SD_10001\"\n"
+                                        "      Number  sprite\n"
                                         "ChangeMask(Clone)\n"
                                         "  MaskImage  image\n"
                                         "WorldScreen\n"

@@ -21,7 +21,7 @@ std::shared_ptr<const M2C_CrossDayRefreshLoginGift> Refresh(LocalAccount& accoun
     return steps.size() == 1 ? std::dynamic_pointer_cast<const M2C_CrossDayRefreshLoginGift>(steps[0].Message) : nullptr;
 }
 
-TEST(LoginGiftLocalAnswersTest, TheDueCalendarGivesItsNextDayOnceAndTheLoadShowsTheGrantedOne) {
+TEST(LoginGiftLocalAnswersTest, TheDueCalendarGivesItsNextDayOnceAndNoLaterLoadShowsItAgain) {
     LocalAccount account = FixtureLoginGiftAccount();
     const auto load = LoginGiftLoad(account);
     EXPECT_EQ(load->LoginGiftDatas.size(), 2u);
@@ -38,7 +38,7 @@ TEST(LoginGiftLocalAnswersTest, TheDueCalendarGivesItsNextDayOnceAndTheLoadShows
     ASSERT_EQ(reply->UpdateItems.size(), 1u);
     EXPECT_EQ(reply->UpdateItems[0]->ItemId, 5401u);
     EXPECT_TRUE(reply->CoinData);
-    EXPECT_EQ(account.LoginGiftTargets, std::vector<uint32_t>{12});
+    EXPECT_TRUE(LoginGiftLoad(account)->ChangeTargets.empty()) << "the refresh's gift was handed over by its reply";
 
     reply = Refresh(account);
     ASSERT_TRUE(reply);

@@ -32,7 +32,7 @@ AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> 
 
 AtlasPtr ItemIcons(std::string name, std::string folder) {
     return FromTables(std::move(name), [folder = std::move(folder)](const GameCore::GameSettingContext& s,
-                                                                     std::vector<std::string>& names) {
+                                                                    std::vector<std::string>& names) {
         if (!s.Item) return;
         for (const auto& row : *s.Item)
             if (Velmo::StrOrEmpty(row->FolderName) == folder) names.push_back(Velmo::StrOrEmpty(row->Icon));

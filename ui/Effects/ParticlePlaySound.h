@@ -4,13 +4,14 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 
 class ParticlePlaySound : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::AudioClip> Sound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> Sound{"ParticlePlaySound.Sound"};
     // Seconds of game time.
     float Delay = 0.0f;
     bool Loop = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "ui/Items/ItemKit.h"
@@ -23,11 +24,11 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
-    ItemKit::AtlasPtr ItemAtlas;
-    ItemKit::AtlasPtr BadgeAtlas;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"CostItemObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"CostItemObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CostItemObj.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Magnifier;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"CostItemObj.ClickSound"};
     const ItemSetting* ItemXml = nullptr;
     std::shared_ptr<ItemData> Item;
     std::function<void(const ItemSetting*)> ClickAction;

@@ -2,6 +2,7 @@
 // Its owner copies it onto the alert canvas; it closes with the back key.
 #pragma once
 
+#include "engine/Assets/AssetField.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 
@@ -11,10 +12,10 @@ public:
 
     static constexpr const char* Path = "GUI/CommonWnd/ItemInfoWnd";
 
-    ItemKit::AtlasPtr ItemAtlas;
-    ItemKit::AtlasPtr BadgeAtlas;
-    ItemKit::AtlasPtr CrystalAtlas;
-    ItemKit::AtlasPtr HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ItemInfoWnd.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ItemInfoWnd.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ItemInfoWnd.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ItemInfoWnd.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> Type;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
 #include "gamecore/BattleSystem/Protocols/Structure/DropItemData.h"
@@ -21,9 +22,9 @@ public:
     static constexpr uint32_t GuildPointItemId = 1;
     static constexpr uint32_t StageMoneyItemId = 111;
 
-    ItemKit::AtlasPtr ItemAtlas;
-    ItemKit::AtlasPtr BadgeAtlas;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ItemObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ItemObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ItemObj.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Choice;
     Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
@@ -31,7 +32,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Frame;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"ItemObj.ClickSound"};
     Velmo::Engine::Vector3 ItemScale = Velmo::Engine::Vector3::one();
     std::shared_ptr<ItemData> Data;
     const ItemSetting* ItemXml = nullptr;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/UI/RecyclingList.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "ui/Escape/EscapeEntry.h"
@@ -24,9 +25,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
     Velmo::Engine::Ref<Velmo::Engine::Label> Prob;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    ItemKit::AtlasPtr ItemAtlas;
-    ItemKit::AtlasPtr BadgeAtlas;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"TreasureObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"TreasureObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"TreasureObj.CrystalAtlas"};
     Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
     const ItemSetting* ItemXml = nullptr;
     std::function<void(const ItemSetting*)> LongPressAction;
@@ -52,9 +53,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemTypeWord;
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemTypeNote;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    ItemKit::AtlasPtr ItemAtlas;
-    ItemKit::AtlasPtr BadgeAtlas;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"TreasureInfoWnd.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"TreasureInfoWnd.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"TreasureInfoWnd.CrystalAtlas"};
     Velmo::Engine::Ref<TreasureObj> TreasureObjTemplate;
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
     // The badge and crystal information popups belong to the equipment feature, which fills these

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Scene/SceneObject.h"
 #include "ui/Items/ItemKit.h"
 
@@ -15,10 +16,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> m_ItemNum;
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
-    ItemKit::AtlasPtr ItemAtlas;
-    ItemKit::AtlasPtr BadgeAtlas;
-    ItemKit::AtlasPtr CrystalAtlas;
-    ItemKit::AtlasPtr HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"GetItemObj.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"GetItemObj.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"GetItemObj.CrystalAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GetItemObj.HeroAtlas"};
     const ItemSetting* m_ItemSetting = nullptr;
     std::function<void(const ItemSetting*)> ClickAction;
     std::function<void(const ItemSetting*)> LongPressAction;

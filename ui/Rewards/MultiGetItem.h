@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/UI/Button.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
@@ -24,9 +25,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemInfo;
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
     Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    ItemKit::AtlasPtr ItemAtlas;
-    ItemKit::AtlasPtr BadgeAtlas;
-    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"GetResultItem.ItemAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"GetResultItem.BadgeAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"GetResultItem.CrystalAtlas"};
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ItemTweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> ItemTweenS;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> InfoTweenA;
@@ -65,7 +66,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ClickPrompt;
     Velmo::Engine::Ref<Velmo::Engine::Button> MultiBackgroundButton;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkipPart;
-    std::shared_ptr<Velmo::Engine::AudioClip> GetItemSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GetItemSound{"MultiGetItem.GetItemSound"};
     std::vector<Velmo::Engine::Ref<GetResultItem>> ResultItems;
     std::function<void()> CloseAction;
     Velmo::Engine::RoutineHandle ShowAniRoutine;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "ui/Escape/EscapeEntry.h"
@@ -25,7 +26,7 @@ public:
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuliParticle;
-    std::shared_ptr<Velmo::Engine::AudioClip> GetItemSound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GetItemSound{"SingleGetItem.GetItemSound"};
     std::shared_ptr<GetItem> Item;
     std::function<void()> CloseAction;
     bool Started = false;

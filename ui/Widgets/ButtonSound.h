@@ -3,12 +3,13 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 
 class ButtonSound : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::AudioClip> Sound;
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> Sound{"ButtonSound.Sound"};
 
     // Nothing without a clip.
     void PlaySound();

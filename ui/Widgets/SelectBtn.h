@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Image.h"
@@ -16,7 +17,7 @@ public:
     enum class SelectType : int32_t { HERORANK = 0, BADGESTYLE = 1, BADGERANK = 2 };
 
     Velmo::Engine::Ref<Velmo::Engine::Image> BtnBg;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> BtnBgAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BtnBgAtlas{"SelectBtn.BtnBgAtlas"};
     int m_Target = 0;
     bool m_Click = false;
     std::function<void()> ClickAction;
