@@ -199,6 +199,10 @@ void BuildEditHeroUnit(SceneObject& root) {
     b.label("HeroInfo/EditArea/SelectText", &EditHeroUnit::m_SelectText);
     b.object("HeroInfo/IsExploreing", &EditHeroUnit::IsExploreingPart).setActive(false);
     b.object("HeroInfo/CostError", &EditHeroUnit::CostError).setActive(false);
-    b.button("HeroInfo/PreviewBtn", &EditHeroUnit::RefreshHero);
+    // The preview button is a small mark in the cell's top left corner: a tap on the rest of the
+    // cell picks the hero, whatever size the pictures take.
+    Button& preview = b.button("HeroInfo/PreviewBtn", &EditHeroUnit::RefreshHero);
+    preview.transform().setSize({40.0f, 40.0f});
+    preview.transform().setLocalPosition({-95.0f, 25.0f, 0.0f});
     b.object("Dismount", &EditHeroUnit::m_Dismount).setActive(false);
 }
