@@ -159,6 +159,12 @@ void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<st
         for (const auto& row : *settings.Skill) names.push_back(Velmo::StrOrEmpty(row->Icon));
 }
 
+AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size) {
+    std::vector<std::shared_ptr<Velmo::Engine::Sprite>> list;
+    for (const std::string& sprite : sprites) list.push_back(std::make_shared<Velmo::Engine::Sprite>(sprite, size));
+    return std::make_shared<Velmo::Engine::SpriteAtlas>(std::move(name), std::move(list));
+}
+
 namespace {
 
 AtlasPtr ItemKindIcons(std::string name, std::function<bool(GameCore::ItemSystem::ItemType)> kind) {

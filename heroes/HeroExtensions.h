@@ -59,6 +59,9 @@ void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo:
 std::vector<std::string> ElementSprites(std::string_view format = "{0}");
 std::vector<std::string> RankSprites(std::string_view format = "{0}");
 std::vector<std::string> StyleSprites(std::string_view format = "{0}");
+// An atlas of the sprites named, each of `size`: for pictures the player taps, whose image takes
+// its sprite's size.
+AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size);
 // The picture names the loaded game data gives hero atlases (for Atlases::FromTables): each
 // hero-book row's id, each hero row's base group, each skill row's icon.
 void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
