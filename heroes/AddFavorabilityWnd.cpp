@@ -12,6 +12,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/Protocols/GameSettingContextExtensionsToProtocol.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "heroes/HeroExtensions.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
@@ -195,6 +196,7 @@ void BuildAddFavorabilityWnd(SceneObject& root) {
     WindowBuilder<AddFavorabilityWnd> b(root);
     Kit::Blocker(root);
     AddFavorabilityWnd& wnd = b.window();
+    wnd.ItemAtlas = HeroExtensions::ItemIconAtlas();
     b.object("SelectItemPart", &AddFavorabilityWnd::SelectItemPart);
     for (int i = 0; i < 3; ++i) {
         const std::string item = "SelectItemPart/Item" + std::to_string(i);

@@ -9,6 +9,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
@@ -47,6 +48,12 @@ void BuildExceedInfoAsset(SceneObject& root) {
     SceneObject& row = parent.createChild("ExceedObj");
     {
         WindowBuilder<ExceedObj> r(row);
+        // A row's number is its exceed level, as the exceed table counts them.
+        r.window().NumberAtlas = Atlases::FromTables(
+            "ExceedNumberAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+                if (s.Exceed)
+                    for (const auto& level : *s.Exceed) names.push_back(std::to_string(level->ExceedTimes));
+            });
         r.object("MainPart", &ExceedObj::MainPart);
         r.image("MainPart/Frame", &ExceedObj::Frame);
         r.object("MainPart/ExceedBg", &ExceedObj::ExceedBg);

@@ -12,6 +12,7 @@
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "heroes/HeroExtensions.h"
 #include "heroes/HeroItemInfo.h"
 #include "heroes/HeroSelectList.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -48,6 +49,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
         const std::string path = "NeedItemArea/CostItem" + std::to_string(i);
         SceneObject& slot = b.object(path);
         WindowBuilder<CostItemObj> cell(slot);
+        HeroExtensions::GiveCostSlot(cell.window());
         cell.image("Icon", &CostItemObj::m_ItemIcon);
         cell.label("Num", &CostItemObj::m_ItemNum);
         cell.object("Prompt", &CostItemObj::Prompt).setActive(false);
@@ -73,6 +75,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     b.part("EffectMask", &W::EffectMask).setActive(false);
     b.object("EffectPart", &W::EffectPart);
     b.object("Templates/LevelUpAni", &W::LevelUpAniPrefab).setActive(false);
+    b.image("Templates/LevelUpAni/Effect", nullptr, "LevelUpEffect");
     w.LeveUpSound = std::make_shared<AudioClip>("LevelUp", 1.0f);
     w.ClickButtonSound = std::make_shared<AudioClip>("ClickButton", 0.2f);
     w.DownButtonSound = std::make_shared<AudioClip>("DownButton", 0.2f);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "app/GData.h"
 #include "equipment/ItemManager.h"
@@ -10,6 +11,10 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Atlases/Atlases.h"
+#include "ui/Items/CostItemObj.h"
 #include "ui/Items/ItemKit.h"
 
 // The draw shops' limits are read through the shop store's shared base: the store is the draw
@@ -114,6 +119,85 @@ void SetRankPic(RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atla
     if (!image || !atlas) return;
     SetSprite(image, atlas, prefix, RankWord(rank));
     image->setNativeSize();
+}
+
+namespace {
+
+template <class Enum>
+std::vector<std::string> Words(std::string_view format, int first, int last, std::string_view (*word)(Enum)) {
+    std::vector<std::string> names;
+    for (int v = first; v <= last; ++v) names.push_back(Velmo::Text::Format(format, word(static_cast<Enum>(v))));
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ElementSprites(std::string_view format) {
+    return Words(format, static_cast<int>(Element::LAND), static_cast<int>(Element::DEITY), &ElementWord);
+}
+
+std::vector<std::string> RankSprites(std::string_view format) {
+    return Words(format, static_cast<int>(RankType::N), static_cast<int>(RankType::UR), &RankWord);
+}
+
+std::vector<std::string> StyleSprites(std::string_view format) {
+    return Words(format, static_cast<int>(StyleType::ATTACK), static_cast<int>(StyleType::SPECIAL), &StyleWord);
+}
+
+void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
+    if (settings.HeroBook)
+        for (const auto& row : *settings.HeroBook) names.push_back(std::to_string(row->Id));
+}
+
+void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
+    if (settings.Hero)
+        for (const auto& row : *settings.Hero) names.push_back(std::to_string(row->BaseGroupID));
+}
+
+void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
+    if (settings.Skill)
+        for (const auto& row : *settings.Skill) names.push_back(Velmo::StrOrEmpty(row->Icon));
+}
+
+AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size) {
+    std::vector<std::shared_ptr<Velmo::Engine::Sprite>> list;
+    for (const std::string& sprite : sprites) list.push_back(std::make_shared<Velmo::Engine::Sprite>(sprite, size));
+    return std::make_shared<Velmo::Engine::SpriteAtlas>(std::move(name), std::move(list));
+}
+
+namespace {
+
+AtlasPtr ItemKindIcons(std::string name, std::function<bool(GameCore::ItemSystem::ItemType)> kind) {
+    return Atlases::FromTables(std::move(name), [kind = std::move(kind)](const GameCore::GameSettingContext& s,
+                                                                         std::vector<std::string>& names) {
+        if (!s.Item) return;
+        for (const auto& row : *s.Item)
+            if (kind(row->ItemType)) names.push_back(Velmo::StrOrEmpty(row->Icon));
+    });
+}
+
+}  // namespace
+
+AtlasPtr ItemIconAtlas() {
+    using T = GameCore::ItemSystem::ItemType;
+    return ItemKindIcons("ItemAtlas", [](T t) { return t != T::Badge && t != T::Crystal; });
+}
+
+AtlasPtr BadgeIconAtlas() {
+    using T = GameCore::ItemSystem::ItemType;
+    return ItemKindIcons("BadgeAtlas", [](T t) { return t == T::Badge; });
+}
+
+AtlasPtr CrystalIconAtlas() {
+    using T = GameCore::ItemSystem::ItemType;
+    return ItemKindIcons("CrystalAtlas", [](T t) { return t == T::Crystal; });
+}
+
+void GiveCostSlot(CostItemObj& slot) {
+    slot.ItemAtlas = ItemIconAtlas();
+    slot.BadgeAtlas = BadgeIconAtlas();
+    slot.CrystalAtlas = CrystalIconAtlas();
+    slot.ClickSound = std::make_shared<Velmo::Engine::AudioClip>("ClickMaterial", 0.2f);
 }
 
 void SetHeroPicPosition(const HeroBookSetting& setting, Velmo::Engine::Image* body, Velmo::Engine::Image* face) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/Renderer.h"
@@ -23,6 +24,11 @@
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
+class CostItemObj;
 
 namespace HeroExtensions {
 
@@ -47,6 +53,27 @@ std::string_view StyleWord(GameCore::BattleSystem::StyleType style);
 // sprite for a missing row or a style without a word. Nothing when the target or the atlas is missing.
 void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
                  const AtlasPtr& atlas, std::string_view format);
+
+// The names the functions above ask an atlas for: `format` with each element word (Land to
+// Deity), rank word or style word for {0}. An asset gives its atlases these.
+std::vector<std::string> ElementSprites(std::string_view format = "{0}");
+std::vector<std::string> RankSprites(std::string_view format = "{0}");
+std::vector<std::string> StyleSprites(std::string_view format = "{0}");
+// An atlas of the sprites named, each of `size`: for pictures the player taps, whose image takes
+// its sprite's size.
+AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size);
+// The picture names the loaded game data gives hero atlases (for Atlases::FromTables): each
+// hero-book row's id, each hero row's base group, each skill row's icon.
+void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+// The item table's icons by the atlas an item cell draws them from: badges, crystals, and every
+// other item.
+AtlasPtr ItemIconAtlas();
+AtlasPtr BadgeIconAtlas();
+AtlasPtr CrystalIconAtlas();
+// A material slot's three icon atlases and its tap sound.
+void GiveCostSlot(CostItemObj& slot);
 
 // Body at (-BodyX, BodyY), face at (FaceX, -FaceY): the two pictures' axes are opposite.
 void SetHeroPicPosition(const GameCore::HeroSystem::HeroBookSetting& setting, Velmo::Engine::Image* body,

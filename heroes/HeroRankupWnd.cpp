@@ -44,6 +44,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     for (int i = 0; i < 4; ++i) {
         SceneObject& slot = b.object("NeedItemArea/CostItem" + std::to_string(i));
         WindowBuilder<CostItemObj> cell(slot);
+        HeroExtensions::GiveCostSlot(cell.window());
         cell.image("Icon", &CostItemObj::m_ItemIcon);
         cell.label("Num", &CostItemObj::m_ItemNum);
         cell.object("Magnifier", &CostItemObj::Magnifier);
@@ -64,6 +65,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     b.part("EffectMask", &W::EffectMask).setActive(false);
     b.object("EffectPart", &W::EffectPart);
     b.object("Templates/RankUpAni", &W::RankUpAniPrefab).setActive(false);
+    b.image("Templates/RankUpAni/Effect", nullptr, "RankUpEffect");
     w.RankupSound = std::make_shared<AudioClip>("RankUp", 2.0f);
     root.setActive(false);
 }

@@ -15,6 +15,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/HeroExtensions.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Guide/GuideWnd.h"
@@ -417,6 +418,12 @@ namespace {
 
 void BuildCard(SceneObject& cell) {
     WindowBuilder<HeroSelectListObj> c(cell);
+    HeroSelectListObj& card = c.window();
+    card.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    card.BackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", HeroExtensions::RankSprites());
+    card.StylePicAtlas = Atlases::Named("HeroStyleAtlas", HeroExtensions::StyleSprites());
+    card.HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
     c.image("Background", &HeroSelectListObj::Background);
     c.image("HeroPic", &HeroSelectListObj::HeroPic);
     c.image("HeroElement", &HeroSelectListObj::HeroElement);
@@ -440,6 +447,8 @@ void BuildCard(SceneObject& cell) {
 void BuildHeroSelectList(SceneObject& root) {
     WindowBuilder<HeroSelectList> b(root);
     HeroSelectList& list = b.window();
+    list.BackBtnPics = {std::make_shared<Sprite>("BackBtn"), std::make_shared<Sprite>("BackBtn_Pressed")};
+    list.HomeBtnPics = {std::make_shared<Sprite>("HomeBtn"), std::make_shared<Sprite>("HomeBtn_Pressed")};
     b.button("HomeBtn", &HeroSelectList::ClickHomeBtn, &HeroSelectList::HomeBtn);
     b.bind(&HeroSelectList::HomeBtnPic, *b.object("HomeBtn").getComponent<Image>());
     b.label("SortText", &HeroSelectList::SortText);

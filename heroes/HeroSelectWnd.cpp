@@ -14,7 +14,9 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
+#include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
@@ -285,7 +287,10 @@ Routine HeroSelectWnd::ClickAnimation(bool open, std::function<void()> action) {
 
 void BuildHeroSelectWnd(SceneObject& root) {
     WindowBuilder<HeroSelectWnd> b(root);
-    Kit::Blocker(root);
+    // The blocker is an invisible touch area: the window's fade leaves it so.
+    Image& blocker = Kit::Blocker(root);
+    blocker.color.a = 0.0f;
+    b.append(&HeroSelectWnd::AlphaZeroImages, blocker);
     b.button("HaveHeroBtn", &HeroSelectWnd::ClickHaveBtn);
     b.bind(&HeroSelectWnd::m_HaveHeroObj, b.object("HaveHeroBtn"));
     b.object("HaveHeroBtn/OnFlag", &HeroSelectWnd::OnFlag).setActive(false);
@@ -301,6 +306,8 @@ void BuildHeroSelectWnd(SceneObject& root) {
     SceneObject& card = b.object("CardTemplate");
     {
         WindowBuilder<HeroObj> c(card);
+        c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
+        c.window().ClickSound = std::make_shared<AudioClip>("ClickHeroBook", 0.3f);
         c.image("HeroPic", &HeroObj::HeroPic);
         for (const char* bg : {"BgPic/Locked", "BgPic/Adventurer", "BgPic/Other"}) {
             SceneObject& o = c.object(bg);

@@ -5,6 +5,8 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/SettingText.h"
+#include "heroes/HeroExtensions.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 
@@ -51,6 +53,8 @@ void HeroSkillObj::OnLongPress() {
 
 void BuildHeroSkillObj(SceneObject& root) {
     WindowBuilder<HeroSkillObj> b(root);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
     b.image("", nullptr);
     b.image("SkillPic", &HeroSkillObj::SkillPic);
     b.object("SelectPic", &HeroSkillObj::SelectPic).setActive(false);

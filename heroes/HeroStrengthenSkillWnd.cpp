@@ -13,6 +13,7 @@
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroItemInfo.h"
 #include "heroes/SkillInfoWnd.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
 
@@ -403,6 +404,8 @@ void HeroStrengthenSkillWnd::onDisable() {
 
 void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     WindowBuilder<HeroStrengthenSkillWnd> b(root);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().LeveUpSound = std::make_shared<AudioClip>("SkillLevelUp", 1.0f);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &HeroStrengthenSkillWnd::Scroller);
     list.cellSize = {75.0f, HeroStrengthenSkillWnd::CellHeight};
     list.transform().setSize({100.0f, 600.0f});
@@ -420,6 +423,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     for (int i = 0; i < 4; ++i) {
         auto& slot = b.add<CostItemObj>("Panel/NeedItemArea/CostItemObj" + std::to_string(i));
         WindowBuilder<CostItemObj> s(slot.sceneObject());
+        HeroExtensions::GiveCostSlot(slot);
         s.image("ItemIcon", &CostItemObj::m_ItemIcon);
         s.label("ItemNum", &CostItemObj::m_ItemNum);
         s.object("Magnifier", &CostItemObj::Magnifier);
@@ -449,6 +453,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
         "Templates/HeroSkillUpAni",
         [](SceneObject& ani) {
             WindowBuilder<HeroSkillUpAni> a(ani);
+            a.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
             a.image("SkillIcon", &HeroSkillUpAni::SkillIcon);
         },
         &HeroStrengthenSkillWnd::SkillUpAniPrefab);

@@ -35,6 +35,7 @@
 #include "heroes/ShowHeroPic.h"
 #include "heroes/StyleInfoWnd.h"
 #include "equipment/style/HeroStyleWnd.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
@@ -74,6 +75,12 @@ constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "Hero
 
 void BuildHeroWnd(SceneObject& root) {
     WindowBuilder<HeroWnd> b(root);
+    HeroWnd& w = b.window();
+    w.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    w.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    // The style icons take a tap and a press.
+    w.StyleAtlas = HeroExtensions::SizedAtlas("HeroStyleAtlas", HeroExtensions::StyleSprites(), {80.0f, 80.0f});
+    w.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);
     b.object("Panel");
     b.object("Panel/SelectAdventurerPart", &HeroWnd::SelectAdventurerPart);
     SceneObject& detail = b.object("Panel/AdventurerDataPart", &HeroWnd::AdventurerDataPart);
@@ -102,8 +109,9 @@ void BuildHeroWnd(SceneObject& root) {
         b.append(&HeroWnd::ExceedPics, star);
     }
     b.object(d + "StyleParent", &HeroWnd::StyleParent);
-    b.image(d + "StyleParent/StyleA", &HeroWnd::StyleA);
-    b.image(d + "StyleParent/StyleB", &HeroWnd::StyleB);
+    // The two icons side by side in the top right, each at its sprite's size.
+    b.image(d + "StyleParent/StyleA", &HeroWnd::StyleA).transform().setLocalPosition({440.0f, 200.0f, 0.0f});
+    b.image(d + "StyleParent/StyleB", &HeroWnd::StyleB).transform().setLocalPosition({540.0f, 200.0f, 0.0f});
     for (int i = 0; i < 2; ++i) {
         SceneObject& mark = b.object(d + "StyleParent/SelectStylePic/" + std::to_string(i));
         mark.setActive(i == 0);

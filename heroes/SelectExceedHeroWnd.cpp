@@ -15,6 +15,7 @@
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
@@ -40,6 +41,7 @@ int64_t MaxExceed(const HeroSetting& row) {
 void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     WindowBuilder<SelectExceedHeroWnd> b(root);
     Kit::Blocker(root);
+    b.window().ItemAtlas = HeroExtensions::ItemIconAtlas();
     b.button("Panel/ReverseBtn", &SelectExceedHeroWnd::ClickReverseBtn);
     b.object("Panel/ReverseBtn/ReversePic", &SelectExceedHeroWnd::ReversePic);
     b.button("Panel/BackBtn", &SelectExceedHeroWnd::ClickBackBtn);
@@ -51,6 +53,12 @@ void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     SceneObject& cell = b.object("Panel/Scroller/SelectExceedHero", &SelectExceedHeroWnd::HeroObjPrefab);
     {
         WindowBuilder<SelectExceedHero> c(cell);
+        SelectExceedHero& card = c.window();
+        card.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+        card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+        card.RankBackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", HeroExtensions::RankSprites());
+        card.WarehouseAtlas = Atlases::Named("WarehouseAtlas", {"NoHero_L"});
+        card.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
         c.image("Background", &SelectExceedHero::Background);
         c.image("HeroPic", &SelectExceedHero::HeroPic);
         c.image("Rank", &SelectExceedHero::Rank);

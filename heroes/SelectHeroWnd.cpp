@@ -10,6 +10,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
@@ -201,6 +202,12 @@ void BuildSelectHeroWnd(SceneObject& root) {
     SceneObject& cell = b.object("Scroller/SelectHeroObj");
     {
         WindowBuilder<SelectHeroObj> c(cell);
+        SelectHeroObj& card = c.window();
+        card.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+        card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+        card.RankBackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", HeroExtensions::RankSprites());
+        card.BgAtlas = Atlases::Named("HeroBgAtlas", {"NoHero_L"});
+        card.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
         c.object("ElementObj", &SelectHeroObj::ElementObj);
         c.image("ElementObj/ElementBall", &SelectHeroObj::ElementBall);
         c.object("Corner", &SelectHeroObj::Corner);
@@ -214,5 +221,7 @@ void BuildSelectHeroWnd(SceneObject& root) {
     }
     cell.setActive(false);
     scroller.cellTemplate = &cell;
+    b.object("Templates").setActive(false);
+    b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &SelectHeroWnd::FilterWndPrefab).sceneObject().setActive(true);
     root.setActive(false);
 }

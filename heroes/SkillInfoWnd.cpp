@@ -5,6 +5,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "heroes/HeroExtensions.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
@@ -16,6 +18,7 @@ namespace {
 void BuildSkillInfoWnd(SceneObject& root) {
     WindowBuilder<SkillInfoWnd> b(root);
     Kit::Blocker(root);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
     b.label("Panel/NowLevel", &SkillInfoWnd::NowLevel);
     b.label("Panel/SkillName", &SkillInfoWnd::SkillName);
     b.label("Panel/SkillComment", &SkillInfoWnd::SkillComment);

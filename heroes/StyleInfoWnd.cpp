@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -32,6 +33,9 @@ constexpr StyleTexts Styles[] = {
 
 void BuildStyleInfoWndAsset(SceneObject& root) {
     WindowBuilder<StyleInfoWnd> b(root);
+    std::vector<std::string> emblems;
+    for (const auto& s : Styles) emblems.emplace_back(s.emblem);
+    b.window().StyleAtlas = Atlases::Named("StyleEmblemAtlas", std::move(emblems));
     b.button("Mask", &StyleInfoWnd::CloseWnd);
     b.fill("Mask");
     b.image("Panel/StyleBg", &StyleInfoWnd::StyleBg);

@@ -4,6 +4,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/DialogSetting.h"
+#include "gamecore/GameSettingContext.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -15,7 +17,6 @@ using Velmo::UI::TweenPosition;
 using Velmo::UI::TweenScale;
 
 const std::string DialogTitle::Path = WindowPath::InBundles("GUI/DialogWnd/DialogTitle");
-const std::string DialogTitle::ChapterAtlasPath = WindowPath::InBundles("GUI/DialogWnd/Chapter");
 
 namespace {
 
@@ -57,7 +58,13 @@ void DialogTitle::Build(SceneObject& root) {
     b.button("TitleClickArea", &DialogTitle::ClickEvent);
     b.fill("TitleClickArea");
     b.object("TitleClickArea", &DialogTitle::TitleClickArea);
-    b.window().ChapterAtlas = AssetCatalogue::instance().load<SpriteAtlas>(ChapterAtlasPath);
+    // A chapter picture for each title row of the story tables, by the row's name.
+    b.window().ChapterAtlas = Atlases::FromTables(
+        "ChapterAtlas", [](const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
+            if (!settings.Dialog) return;
+            for (const auto& row : *settings.Dialog)
+                if (row->NameType == GameCore::NameType::TITLE) names.push_back(Velmo::StrOrEmpty(row->Name));
+        });
 }
 
 namespace {

@@ -28,10 +28,9 @@ public:
     using GroupRef = Velmo::Engine::Ref<Velmo::Engine::CanvasGroup>;
 
     static const std::string Path;
-    // The picture collection the chapter pictures are taken from, by the row's name.
-    static const std::string ChapterAtlasPath;
 
     Velmo::Engine::Ref<Velmo::Engine::Image> MainTitle;
+    // The picture collection the chapter pictures are taken from, by the row's name.
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ChapterAtlas{"DialogTitle.ChapterAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> Title;
     SceneObjectRef TitleClickArea;

@@ -405,6 +405,7 @@ SceneObject& Picture(WindowBuilder<DialogWnd>& b, std::string_view path, Ref<Ima
 void BuildDialogWnd(SceneObject& root) {
     using W = DialogWnd;
     WindowBuilder<W> b(root);
+    b.window().DefaultBgm = std::make_shared<AudioClip>("StoryBgm", 120.0f);
     b.fill("Bg");
     b.add<CanvasGroup>("Bg", &W::BackgroundCanvasGroup);
     Picture(b, "Bg/Background", &W::Background).setActive(false);

@@ -14,6 +14,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -178,6 +179,13 @@ EditHeroUnit* MultiHeroUnits::GetEditHeroUnitAtIndex(int32_t index) const {
 
 void BuildEditHeroUnit(SceneObject& root) {
     WindowBuilder<EditHeroUnit> b(root);
+    EditHeroUnit& unit = b.window();
+    unit.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    unit.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    std::vector<std::string> backgrounds = HeroExtensions::RankSprites();
+    backgrounds.emplace_back("NoHeroBg");
+    unit.BgAtlas = Atlases::Named("HeroRankBackgroundAtlas", std::move(backgrounds));
+    unit.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
     b.button("", &EditHeroUnit::ClickAction);
     b.object("HeroInfo", &EditHeroUnit::m_HeroInfo);
     b.image("HeroInfo/Bg", &EditHeroUnit::m_Bg);
@@ -191,6 +199,10 @@ void BuildEditHeroUnit(SceneObject& root) {
     b.label("HeroInfo/EditArea/SelectText", &EditHeroUnit::m_SelectText);
     b.object("HeroInfo/IsExploreing", &EditHeroUnit::IsExploreingPart).setActive(false);
     b.object("HeroInfo/CostError", &EditHeroUnit::CostError).setActive(false);
-    b.button("HeroInfo/PreviewBtn", &EditHeroUnit::RefreshHero);
+    // The preview button is a small mark in the cell's top left corner: a tap on the rest of the
+    // cell picks the hero, whatever size the pictures take.
+    Button& preview = b.button("HeroInfo/PreviewBtn", &EditHeroUnit::RefreshHero);
+    preview.transform().setSize({40.0f, 40.0f});
+    preview.transform().setLocalPosition({-95.0f, 25.0f, 0.0f});
     b.object("Dismount", &EditHeroUnit::m_Dismount).setActive(false);
 }

@@ -7,6 +7,8 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "heroes/HeroExtensions.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 
@@ -96,6 +98,8 @@ void EditSkillObj::onPointerUp(const PointerEventData&) {
 
 void BuildEditSkillObj(SceneObject& root) {
     WindowBuilder<EditSkillObj> b(root);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
     b.image("SkillPic", &EditSkillObj::m_SkillPic);
     b.object("SelectPic", &EditSkillObj::m_SelectPic).setActive(false);
     b.object("LockPic", &EditSkillObj::m_LockPic).setActive(false);

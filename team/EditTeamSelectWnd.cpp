@@ -37,6 +37,7 @@
 #include "team/SupportManager.h"
 #include "team/Team.h"
 #include "team/TeamHeroes.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Extensions/ListReload.h"
@@ -785,6 +786,9 @@ void EditTeamSelectWnd::onDestroy() {
 void BuildEditTeamSelectWnd(SceneObject& root) {
     WindowBuilder<EditTeamSelectWnd> b(root);
     EditTeamSelectWnd& wnd = b.window();
+    wnd.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    wnd.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    wnd.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);
     // Its own canvas draws in its parent's order: the order its opener sets counts only where the
     // canvas overrides it, and this one does not, so the picker lies over the page that opens it.
     b.add<Canvas>("", &EditTeamSelectWnd::WndCanvas);

@@ -17,6 +17,7 @@
 #include "heroes/HeroManager.h"
 #include "team/SupportManager.h"
 #include "team/TeamHeroes.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -212,6 +213,12 @@ void SupportHeroObj::ClickObj() {
 
 void BuildSupportHeroObj(SceneObject& root) {
     WindowBuilder<SupportHeroObj> b(root);
+    SupportHeroObj& card = b.window();
+    // The any-element slot's top picture is "None".
+    std::vector<std::string> elements = HeroExtensions::ElementSprites();
+    elements.emplace_back("None");
+    card.ElementAtlas = Atlases::Named("HeroElementAtlas", std::move(elements));
+    card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
     // A card stands where its page places it, with a size of its own.
     root.transform().setSize({170.0f, 240.0f});
     b.button("", &SupportHeroObj::ClickObj);

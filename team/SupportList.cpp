@@ -24,17 +24,21 @@ SupportHeroUnit& SupportList::MakeCard(const char* name, float x) {
     SceneObject* parent = CardParent ? CardParent.get() : &sceneObject();
     SceneObject& card = scene()->createObject(name, parent);
     auto& unit = card.addComponent<SupportHeroUnit>();
-    auto part = [&](const char* partName) { return Ref<SceneObject>(&scene()->createObject(partName, &card)); };
+    auto part = [&](const char* partName, SceneObject& under) {
+        return Ref<SceneObject>(&scene()->createObject(partName, &under));
+    };
+    unit.CoverBackground = part("CoverBackground", card);
+    unit.HidePart = part("HidePart", card);
+    unit.SelectFrame = part("SelectFrame", card);
+    // The face, blank or a hero's, lies inside HidePart, which the card's back hides.
+    SceneObject& face = *unit.HidePart;
     auto label = [&](const char* partName) {
-        return Ref<Label>(&scene()->createObject(partName, &card).addComponent<Label>());
+        return Ref<Label>(&scene()->createObject(partName, &face).addComponent<Label>());
     };
     auto image = [&](const char* partName) {
-        return Ref<Image>(&scene()->createObject(partName, &card).addComponent<Image>());
+        return Ref<Image>(&scene()->createObject(partName, &face).addComponent<Image>());
     };
-    unit.CoverBackground = part("CoverBackground");
-    unit.HidePart = part("HidePart");
-    unit.SelectFrame = part("SelectFrame");
-    unit.NoneBakground = part("NoneBakground");
+    unit.NoneBakground = part("NoneBakground", face);
     unit.RankBackground = image("RankBackground");
     unit.HeroPic = image("HeroPic");
     unit.HeroElement = image("HeroElement");

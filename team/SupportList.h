@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -25,7 +27,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Camera> MainCamera;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent;
     // Handed to every card.
-    SupportHeroUnit::AtlasPtr SupportHeroUnitAtlas, RankAtlas, ElementAtlas, HeroAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SupportHeroUnitAtlas{"SupportList.SupportHeroUnitAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportList.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SupportList.ElementAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SupportList.HeroAtlas"};
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ListTweenAlpha;
     float XSpace = 250.0f;
     float YSpace = -20.0f;

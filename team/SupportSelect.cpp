@@ -1,7 +1,6 @@
 #include "team/SupportSelect.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,15 +9,17 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleProtocolHandle.h"
 #include "engine/Assets/AssetCatalogue.h"
-#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeInfoWnd.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "heroes/HeroExtensions.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Kit/Request.h"
@@ -222,20 +223,45 @@ void SupportSelect::Hide() {
     if (SupportListObj) SupportListObj->sceneObject().setActive(false);
 }
 
+namespace {
+
+constexpr float SlideSeconds = 0.3f;
+constexpr float FadeSeconds = 0.3f;
+
+void SlideIn(Velmo::UI::TweenPosition& tween, Vector3 from) {
+    tween.from = from;
+    tween.to = Vector3::zero();
+    tween.duration = SlideSeconds;
+    tween.method = Velmo::UI::UITweener::Method::EaseOut;
+    tween.setEnabled(false);
+}
+
+void Fade(Velmo::UI::TweenAlpha& tween) {
+    tween.from = 1.0f;
+    tween.to = 0.0f;
+    tween.duration = FadeSeconds;
+    tween.setEnabled(false);
+}
+
+}  // namespace
+
 void BuildSupportSelect(SceneObject& root) {
     WindowBuilder<SupportSelect> b(root);
     SupportList& list = b.add<SupportList>("SupportList");
     b.bind(&SupportSelect::SupportListObj, list);
     WindowBuilder<SupportSelect>::bind(list, &SupportList::MainCamera, b.add<Camera>("SupportList/Camera"));
-    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    list.SupportHeroUnitAtlas = atlas("SupportHeroUnitAtlas", {"Relation_System", "Relation_Stranger", "Relation_Friend",
-                                                               "Relation_Guild", "N", "R", "SR", "SSR", "UR"});
-    list.RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    list.ElementAtlas = atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    // The card's own sprites: the owner's relation marks and the rank backgrounds.
+    std::vector<std::string> unitSprites{"Relation_System", "Relation_Stranger", "Relation_Friend", "Relation_Guild"};
+    for (std::string& rank : HeroExtensions::RankSprites()) unitSprites.push_back(std::move(rank));
+    list.SupportHeroUnitAtlas = Atlases::Named("SupportHeroUnitAtlas", std::move(unitSprites));
+    list.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    list.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    list.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
+    // The carousel fades out with the page when a support is chosen.
+    b.add<CanvasGroup>("SupportList");
+    Velmo::UI::TweenAlpha& listFade = b.add<Velmo::UI::TweenAlpha>("SupportList");
+    WindowBuilder<SupportSelect>::bind(list, &SupportList::ListTweenAlpha, listFade);
+    Fade(listFade);
     b.object("Elements/SelectElement", &SupportSelect::SelectElement);
     for (int32_t i = 0; i <= 6; ++i) {
         Button& ball = b.button("Elements/Ball" + std::to_string(i), nullptr);
@@ -266,6 +292,11 @@ void BuildSupportSelect(SceneObject& root) {
     b.button("RefreshBtn", &SupportSelect::ClickRefreshSupport);
     b.button("EnterBtn", &SupportSelect::ClickEnter);
     b.button("BackBtn", &SupportSelect::ClickBack);
+    // The element row slides down and the support's details slide up as the page comes on.
+    SlideIn(b.add<Velmo::UI::TweenPosition>("Elements", &SupportSelect::TitleTweenPosition), {0.0f, 160.0f, 0.0f});
+    SlideIn(b.add<Velmo::UI::TweenPosition>("Info", &SupportSelect::DownPartTweenPosition), {0.0f, -240.0f, 0.0f});
+    b.add<CanvasGroup>("");
+    Fade(b.add<Velmo::UI::TweenAlpha>("", &SupportSelect::AllTweenAlpha));
     root.setActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroProtocolHandle.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/UIHost.h"
 #include "team/TeamHeroes.h"
 
@@ -298,6 +299,11 @@ void TeamHero::OnDrop() {
 
 void BuildTeamHero(SceneObject& root) {
     WindowBuilder<TeamHero> b(root);
+    TeamHero& slot = b.window();
+    slot.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    slot.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    slot.ClickSound = std::make_shared<AudioClip>("ClickTeamHero", 0.2f);
+    slot.DragSound = std::make_shared<AudioClip>("DropTeamHero", 0.3f);
     // A slot stands where its team places it, with a size of its own.
     root.transform().setSize({190.0f, 300.0f});
     b.object("HeroPart", &TeamHero::HeroPart);

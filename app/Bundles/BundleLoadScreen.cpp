@@ -54,6 +54,8 @@ void BuildBundleLoadScreen(SceneObject& root) {
             // The slideshow covers the screen, and a swipe anywhere on it turns the picture.
             show.transform().setRectMode(Transform::RectMode::Fill);
             auto& showComponent = show.addComponent<LoadShowHeroWnd>();
+            for (const char* picture : {"LoadShowHero_1", "LoadShowHero_2", "LoadShowHero_3"})
+                showComponent.ShowPics.push_back(B::spriteNamed(picture));
             auto& swipe = show.addComponent<PointerEvents>();
             swipe.drag.bind(showComponent, &LoadShowHeroWnd::OnDrag);
             swipe.endDrag.bind(showComponent, &LoadShowHeroWnd::OnEndDrag);

@@ -111,7 +111,9 @@ public:
 
     Velmo::Engine::Ref<HeaderFooterCover> HeaderFooterCoverPrefab;
     Velmo::Engine::Ref<LoadShowHeroWnd> LoadShowHeroWndPrefab;
-    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"BundleLoadScreen.BgmAudio"};
+    // The screen may go without music.
+    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"BundleLoadScreen.BgmAudio",
+                                                                 Velmo::Engine::AssetNeed::Optional};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ConnectingWord;
     int LoadCoroutineAmount = 4;
     std::function<void()> EndAction;

@@ -16,6 +16,7 @@
 #include "core/Loggers/Logger.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Bundles/BundleCache.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -35,6 +36,8 @@ namespace {
 
 void BuildLoginWnd(SceneObject& root) {
     WindowBuilder<LoginWnd> b(root);
+    b.window().BgmAudio = std::make_shared<AudioClip>("TitleBgm", 120.0f);
+    b.window().TouchAudio = std::make_shared<AudioClip>("TitleTouch", 0.5f);
     b.button("TouchArea", &LoginWnd::Login);
     auto& blink = b.add<Velmo::UI::TweenAlpha>("TouchArea/Prompt", &LoginWnd::TweenA);
     b.part("TouchArea/Prompt").addComponent<CanvasGroup>();
@@ -44,6 +47,8 @@ void BuildLoginWnd(SceneObject& root) {
     blink.style = Velmo::UI::UITweener::Style::PingPongLoop;
     b.label("TouchArea/Prompt/Text", nullptr, "T1100");
     b.label("VersionText", &LoginWnd::VersionText);
+    // The feathers drift over the title for as long as it stands.
+    b.add<ParticleSystem>("FeatherParticle").loop = true;
     b.object("FeatherParticle", &LoginWnd::FeatherParticle).setActive(false);
 
     b.object("TermsOfService", &LoginWnd::TermsOfServiceParent).setActive(false);

@@ -11,6 +11,7 @@
 #include "core/Loggers/Logger.h"
 #include "core/Text/Utf16.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
@@ -29,8 +30,10 @@ namespace {
 
 void BuildCreateRoleWnd(SceneObject& root) {
     WindowBuilder<CreateRoleWnd> b(root);
+    b.window().BgmAudio = std::make_shared<AudioClip>("CreateRoleBgm", 120.0f);
     b.input("Panel/NameInput", &CreateRoleWnd::NameInput);
     b.button("Panel/EnterBtn", &CreateRoleWnd::ClickEnter);
+    b.add<ParticleSystem>("BackgroundParticle").loop = true;
     b.object("BackgroundParticle", &CreateRoleWnd::BackgroundParticle).setActive(false);
     root.setActive(false);
 }

@@ -120,6 +120,9 @@ protected:
         EXPECT_NE(asset, nullptr);
         const BundleLoadScreen* screen = asset->component<BundleLoadScreen>();
         LoadShowHeroWnd& show = scene.instantiate(*screen->LoadShowHeroWndPrefab, &canvas);
+        // The registered slideshow with these pictures in place of its own.
+        EXPECT_FALSE(show.ShowPics.empty());
+        show.ShowPics.clear();
         for (const std::string& name : pictures)
             show.ShowPics.push_back(std::make_shared<Engine::Sprite>(name, Engine::Vector2{200.0f, 400.0f}));
         show.sceneObject().setActive(true);

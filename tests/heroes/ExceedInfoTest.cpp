@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "heroes/HeroManager.h"
 #include "tests/heroes/ExceedRows.h"
 #include "tests/ui/TestUIHost.h"
@@ -19,12 +20,11 @@ protected:
     ExceedInfoTest() {
         GData::Reset();
         Exceed::Rows();
-        Engine::SceneObject& root = m_Scene.createObject("ExceedInfo");
-        BuildExceedInfo(root);
-        m_Info = root.getComponent<ExceedInfo>();
-        std::vector<std::shared_ptr<Engine::Sprite>> numbers;
-        for (const char* n : {"1", "2", "3"}) numbers.push_back(std::make_shared<Engine::Sprite>(n));
-        m_Info->ExceedObjPrefab->NumberAtlas = std::make_shared<Engine::SpriteAtlas>("Numbers", numbers);
+        // The rows' number atlas answers the exceed table's levels.
+        m_Host.TextTable = &GData::Settings();
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(ExceedInfo::Path);
+        EXPECT_TRUE(prefab);
+        m_Info = m_Scene.instantiate(prefab->root(), nullptr).getComponent<ExceedInfo>();
     }
     ~ExceedInfoTest() override { GData::Reset(); }
 

@@ -93,12 +93,14 @@ TEST_F(HeroAddExpWndTest, OpensWithTheFourSmallestItemsTheirRemainingCountsAndTh
     EXPECT_EQ(m_Level->text(), "string#5294 FFFFFF,2,5");
     const char* gains[] = {"+50", "+50", "+100", "+300"};
     const char* counts[] = {"3", "0", "9999", "0"};
+    const char* icons[] = {"i11", "i14", "i13", "i12"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const std::string slot = "NeedItemArea/CostItem" + std::to_string(i);
         EXPECT_TRUE(Shown(slot));
         EXPECT_EQ(Text(slot + "/ExpNum"), gains[i]);
         EXPECT_EQ(Text(slot + "/Num"), counts[i]);
+        EXPECT_EQ(At<Engine::Image>(*m_Panel, slot + "/Icon").spriteName(), icons[i]);
     }
     ASSERT_EQ(m_Panel->ExpItemXmls.size(), 5u);
     EXPECT_EQ(m_Panel->ExpItemXmls[1]->Id, 14u);

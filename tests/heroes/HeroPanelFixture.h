@@ -176,6 +176,7 @@ protected:
         auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         row->Id = id;
         row->Name = "Item" + std::to_string(id);
+        row->Icon = "i" + std::to_string(id);
         row->ItemFeature = feature;
         row->Parameter1 = parameter1;
         AddRow(GData::Settings().Item, row);

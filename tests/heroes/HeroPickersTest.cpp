@@ -20,6 +20,8 @@
 #include "heroes/SelectInfo.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
+#include "tests/ui/TestUIHost.h"
+#include "ui/Pagers/FilterWnd.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -39,11 +41,15 @@ protected:
         GData::Install<HeroManager>();
         GData::Reset();
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
+        // The cells' atlases answer the loaded tables' names.
+        m_Host.TextTable = &GData::Settings();
+        UIHost::Install(&m_Host);
         m_Token = Loggers::Logger::Instance().AttachTarget(
             [this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
     }
     ~HeroPickersTest() override {
         Loggers::Logger::Instance().DetachTarget(m_Token);
+        UIHost::Install(nullptr);
         PlatformServices::Install({});
         GData::Reset();
     }
@@ -81,6 +87,7 @@ protected:
     }
 
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
+    TestUIHost m_Host;
     Engine::Scene m_Scene;
     std::vector<std::string> m_Logs;
     Loggers::Logger::TargetToken m_Token = 0;
@@ -252,6 +259,48 @@ TEST_F(HeroPickersTest, TheBuiltPickersShowTheirEntriesAndReportATap) {
     EXPECT_EQ(chosen, 31u);
     clock.frames(1);
     EXPECT_EQ(canvas.getComponentInChildren<SelectHeroWnd>(true), nullptr);
+}
+
+// The hero picker's template (the home screen's) holds its option popup and the atlases its cells
+// draw from.
+TEST_F(HeroPickersTest, ThePickersSortButtonOpensItsOptionPopupAndItsCellsShowTheirPictures) {
+    Engine::ScriptedClock clock(m_Scene, 0.1f);
+    Book(903, 1);
+    Hero(31, 903, RankType::SR, Element::FIRE, 4);
+    auto heroTemplate = Engine::SceneObject::createDetached("SelectHeroWnd");
+    BuildSelectHeroWnd(*heroTemplate);
+    Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+    auto& picker = m_Scene.instantiate(*heroTemplate->getComponent<SelectHeroWnd>(), &canvas);
+    picker.sceneObject().setActive(true);
+    picker.SetData("Change_Main_Hero", nullptr);
+    clock.frames(1);
+
+    const auto cells = picker.Scroller->visibleCells();
+    ASSERT_EQ(cells.size(), 1u);
+    struct Picture {
+        const char *path, *sprite;
+    };
+    for (const Picture& p : {Picture{"HeroPic", "903"}, Picture{"Rank", "SR"}, Picture{"Bg", "SR"},
+                             Picture{"ElementObj/ElementBall", "Fire"}}) {
+        SCOPED_TRACE(p.path);
+        EXPECT_TRUE(ObjectAt(*cells[0].cell, p.path).activeInHierarchy());
+        EXPECT_EQ(At<Engine::Image>(*cells[0].cell, p.path).spriteName(), p.sprite);
+    }
+
+    Engine::Pointer::tap(ObjectAt(picker, "SortBtn"));
+    ASSERT_TRUE(picker.m_FilterWnd);
+    FilterWnd& popup = *picker.m_FilterWnd;
+    EXPECT_TRUE(popup.sceneObject().activeInHierarchy());
+    EXPECT_EQ(popup.sceneObject().parent(), &picker.sceneObject());
+    EXPECT_EQ(popup.TitleText->text(), "string#4853");
+    ASSERT_EQ(popup.FilterUnits.size(), 5u);
+    EXPECT_EQ(popup.FilterUnits[2]->_Text->text(), "string#3133");
+    EXPECT_TRUE(popup.FilterUnits[0]->IsOpen) << "the option in use";
+    Engine::Pointer::tap(popup.FilterUnits[2]->sceneObject());
+    clock.frames(1);
+    EXPECT_FALSE(picker.m_FilterWnd);
+    EXPECT_EQ(picker.SortIndex, 2);
+    EXPECT_EQ(LabelAt(picker, "SortBtn/SortText"), "string#3133");
 }
 
 }  // namespace

@@ -239,6 +239,7 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     TestUIHost host_;
     auto& stack = m_Scene.createObject("GameMain").addComponent<EscapeManager>();
     host_.Stack = &stack;
+    host_.TextTable = &GData::Settings();
     UIHost::Install(&host_);
     // The opener's entry stays its own, also when the screen was opened without a back action.
     EscapeEntry opener;
@@ -270,6 +271,18 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     EXPECT_EQ(LabelAt(*cells[0].cell, "HeroLevel"), "Lv5");
     EXPECT_EQ(LabelAt(*wnd, "Panel/SelectAdventurerPart/HeroSelectList/SortText"), "string#5242");
     EXPECT_EQ(cells[0].cell->getComponent<HeroSelectListObj>()->Hero->HeroId, 12u);
+    // The card's pictures come from the asset's atlases, named by the hero's book row, rank,
+    // element and styles; opened without a way back, the corner button is the home button.
+    struct Picture {
+        const char *path, *sprite;
+    };
+    for (const Picture& p : {Picture{"HeroPic", "112"}, Picture{"Background", "R"}, Picture{"HeroRank", "R"},
+                             Picture{"HeroElement", "Water"}, Picture{"StyleA", "Attack"}, Picture{"StyleB", "Guard"}}) {
+        SCOPED_TRACE(p.path);
+        EXPECT_TRUE(ObjectAt(*cells[0].cell, p.path).activeInHierarchy());
+        EXPECT_EQ(At<Engine::Image>(*cells[0].cell, p.path).spriteName(), p.sprite);
+    }
+    EXPECT_EQ(At<Engine::Image>(*wnd, "Panel/SelectAdventurerPart/HeroSelectList/HomeBtn").spriteName(), "HomeBtn");
 
     EXPECT_EQ(stack.ActionStack.size(), 2u);
 
@@ -280,6 +293,9 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/5"));
     Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/2"));
     Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/2"));
+    // Each toggle shows whether its rank is in the filter.
+    EXPECT_EQ(At<Engine::Image>(*wnd, area + "SortSelectArea/Rank/5").spriteName(), "Rank_UR_s");
+    EXPECT_EQ(At<Engine::Image>(*wnd, area + "SortSelectArea/Rank/2").spriteName(), "Rank_R_n");
     Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/OkBtn"));
     EXPECT_EQ(list.SelectInfo.RankSelect, std::vector<int32_t>{5});
     Engine::Pointer::tap(ObjectAt(*wnd, area + "OpenSelectBtn"));

@@ -92,6 +92,8 @@ protected:
         m_Host.Stack = &stack;
         m_Host.RoutineHost = &stack;
         UIHost::Install(&m_Host);
+        // The asset's hero atlases answer the loaded tables' names.
+        m_Host.TextTable = &GData::Settings();
         HeroWnd::Screen = {
             [this](HeroWnd::Action action) {
                 ++m_Masks;
@@ -149,6 +151,8 @@ protected:
         row->StyleA = 1;
         row->StyleB = 2;
         row->Cost = static_cast<int32_t>(id);
+        row->Rank = GameCore::HeroSystem::RankType::N;
+        row->Element = GameCore::HeroSystem::Element::FIRE;
         AddRow(GData::Settings().Hero, row);
         auto book = std::make_shared<HeroBookSetting>();
         book->Id = 100 + id;
@@ -649,13 +653,11 @@ TEST_F(HeroWndTest, TheStyleSwitchMovesTheMarkerAndTheHeaderShowsTheHero) {
     std::vector<bool> stars;
     for (const auto& star : wnd.ExceedPics) stars.push_back(star->activeSelf());
     EXPECT_EQ(stars, (std::vector<bool>{true, true, false, false, false}));
-    // The style icons by the hero's two style rows.
-    wnd.StyleAtlas = std::make_shared<Engine::SpriteAtlas>(
-        "Styles", std::vector{std::make_shared<Engine::Sprite>("Attack"), std::make_shared<Engine::Sprite>("Guard")});
-    wnd.UpdateHeroInfo();
-    ASSERT_TRUE(wnd.StyleA->sprite && wnd.StyleB->sprite);
-    EXPECT_EQ(wnd.StyleA->sprite->name(), "Attack");
-    EXPECT_EQ(wnd.StyleB->sprite->name(), "Guard");
+    // The header's marks by the hero's rank, element and two style rows.
+    EXPECT_EQ(wnd.Rank->spriteName(), "N");
+    EXPECT_EQ(wnd.ElementPic->spriteName(), "Fire");
+    EXPECT_EQ(wnd.StyleA->spriteName(), "Attack");
+    EXPECT_EQ(wnd.StyleB->spriteName(), "Guard");
 
     wnd.ClickStyleA();
     EXPECT_TRUE(wnd.IsStyleA);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Escape/EscapeEntry.h"
 
@@ -14,14 +16,11 @@ using GameCore::BattleSystem::StyleType;
 class StyleInfoWndTest : public KitTest {
 protected:
     StyleInfoWnd& Open(StyleType style) {
-        Engine::SceneObject& root = m_Scene.createObject("StyleInfoWnd");
-        BuildStyleInfoWnd(root);
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(StyleInfoWnd::Path);
+        EXPECT_TRUE(prefab);
+        Engine::SceneObject& root = m_Scene.instantiate(prefab->root(), nullptr);
         root.setActive(true);
         auto& wnd = *root.getComponent<StyleInfoWnd>();
-        std::vector<std::shared_ptr<Engine::Sprite>> emblems;
-        for (const char* n : {"Style_Attack", "Style_Curse", "Style_Special"})
-            emblems.push_back(std::make_shared<Engine::Sprite>(n));
-        wnd.StyleAtlas = std::make_shared<Engine::SpriteAtlas>("Styles", emblems);
         m_Row.Style = style;
         wnd.SetData(&m_Row);
         return wnd;
@@ -38,6 +37,7 @@ TEST_F(StyleInfoWndTest, EmblemAndTextsByStyle) {
     for (const Case& c :
          {Case{StyleType::ATTACK, "Style_Attack", "string#6002", "string#6003", 1},
           Case{StyleType::CURSE, "Style_Curse", "string#6012", "string#6013", 1},
+          Case{StyleType::GUARD, "Style_Guard", "string#6008", "string#6009", 1},
           Case{StyleType::SPECIAL, "Style_Special", "", "", 1}, Case{static_cast<StyleType>(9), "", "", "", 0}}) {
         SCOPED_TRACE(static_cast<int>(c.style));
         const size_t before = Stack().ActionStack.size();

@@ -7,11 +7,16 @@
 
 #include <memory>
 
+#include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Pointer.h"
 #include "gamecore/DialogSetting.h"
+#include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
+#include "tests/ui/TestUIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -21,21 +26,32 @@ using namespace Engine;
 class DialogTitleTest : public testing::Test {
 protected:
     DialogTitleTest() {
-        DialogTitle::Build(*m_Template);
-        m_Row.NameType = GameCore::NameType::TITLE;
-        m_Row.Name = std::string("chapter_2");
-        m_Row.Talk = std::string("The Second Night");
+        GData::Reset();
+        m_Row = std::make_shared<GameCore::DialogSetting>();
+        m_Row->Id = 1;
+        m_Row->NameType = GameCore::NameType::TITLE;
+        m_Row->Name = std::string("chapter_2");
+        m_Row->Talk = std::string("The Second Night");
+        AddRow(GData::Settings().Dialog, m_Row);
+        // The card's chapter atlas holds the story tables' title names.
+        m_Host.TextTable = &GData::Settings();
+        UIHost::Install(&m_Host);
+        m_Prefab = AssetCatalogue::instance().load<Prefab>(DialogTitle::Path);
+        EXPECT_TRUE(m_Prefab);
+    }
+    ~DialogTitleTest() override {
+        UIHost::Install(nullptr);
+        GData::Reset();
     }
 
-    // A card copied from the template and started as the story window starts it.
-    DialogTitle& Open(bool isAuto) {
-        DialogTitle& card = m_Scene.instantiate(*m_Template->getComponent<DialogTitle>(), &m_Parent);
-        card.ChapterAtlas = std::make_shared<SpriteAtlas>(
-            "Chapter", std::vector{std::make_shared<Sprite>("chapter_1"), std::make_shared<Sprite>("chapter_2")});
+    // A card copied from the registered asset and started as the story window starts it.
+    DialogTitle& Open(bool isAuto, const GameCore::DialogSetting* row = nullptr) {
+        DialogTitle& card = *m_Scene.instantiate(m_Prefab->root(), &m_Parent).getComponent<DialogTitle>();
+        card.sceneObject().setActive(true);
         card.CloseAction = [this] { ++m_Closed; };
         card.IsAuto = isAuto;
         m_Card = &card;
-        card.startRoutine(card.StartShow(&m_Row));
+        card.startRoutine(card.StartShow(row ? row : m_Row.get()));
         return card;
     }
     bool TapArea() { return Pointer::tap(ObjectAt(*m_Card, "TitleClickArea")); }
@@ -50,8 +66,9 @@ protected:
     // Short frames: each wait resumes on a frame, so longer ones would add up.
     ScriptedClock m_Clock{m_Scene, 0.01f};
     SceneObject& m_Parent = m_Scene.createObject("DialogTitlePart");
-    std::unique_ptr<SceneObject> m_Template = SceneObject::createDetached("DialogTitle");
-    GameCore::DialogSetting m_Row;
+    TestUIHost m_Host;
+    std::shared_ptr<Prefab> m_Prefab;
+    std::shared_ptr<GameCore::DialogSetting> m_Row;
     Ref<DialogTitle> m_Card;
     int m_Closed = 0;
     float m_Elapsed = 0;
@@ -101,8 +118,10 @@ TEST_F(DialogTitleTest, InAutoModeTheCloseStartsFourPointTwoSecondsInAndTapsDoNo
 }
 
 TEST_F(DialogTitleTest, ARowWithoutAChapterPictureShowsNone) {
-    m_Row.Name = std::string("chapter_9");
-    DialogTitle& card = Open(false);
+    // A row the story tables do not hold names no picture of the atlas.
+    GameCore::DialogSetting stray = *m_Row;
+    stray.Name = std::string("chapter_9");
+    DialogTitle& card = Open(false, &stray);
     EXPECT_EQ(At<Image>(card, "TitleArea/MainTitle").spriteName(), "");
 }
 

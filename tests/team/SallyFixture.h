@@ -25,6 +25,7 @@ protected:
         auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
         row->Id = HeroRow;
         row->SubGroupID = 700;
+        row->BaseGroupID = 70;
         row->Element = GameCore::HeroSystem::Element::FIRE;
         AddRow(GData::Settings().Hero, row);
     }

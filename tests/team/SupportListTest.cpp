@@ -1,6 +1,7 @@
 // The support carousel: its geometry, how candidates are dealt round the ring, the clamp of a
 // drag, the snap after a drag or a tap, and the flip that an element change waits for.
 #include "team/SupportList.h"
+#include "team/SupportSelect.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/UI/Pointer.h"
 #include "tests/team/SallyFixture.h"
@@ -20,7 +22,12 @@ namespace {
 class SupportListTest : public SallyFixture {
 protected:
     SupportListTest() {
-        m_List = &m_Scene.createObject("SupportList", GData::MainCanvas.get()).addComponent<SupportList>();
+        // The carousel of the registered support page, the page shown.
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(SupportSelect::Path);
+        EXPECT_TRUE(prefab);
+        Engine::SceneObject& page = m_Scene.instantiate(prefab->root(), GData::MainCanvas.get());
+        page.setActive(true);
+        m_List = page.getComponent<SupportSelect>()->SupportListObj.get();
         m_List->SelectSupportAction = [this](const SupportInfoPtr& info) {
             m_Selected.push_back(info ? info->Name : "-");
         };
@@ -84,14 +91,6 @@ TEST_F(SupportListTest, ANarrowScreenWidensTheCameraOnce) {
 }
 
 TEST_F(SupportListTest, ACardShowsItsHerosPicturesAndItsOwnersRelation) {
-    auto atlas = [](std::string name, std::vector<std::string> names) {
-        std::vector<std::shared_ptr<Engine::Sprite>> sprites;
-        for (const auto& sprite : names) sprites.push_back(std::make_shared<Engine::Sprite>(sprite));
-        return std::make_shared<Engine::SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    m_List->SupportHeroUnitAtlas = atlas("Unit", {"Relation_System", "Relation_Stranger", "N"});
-    m_List->RankAtlas = atlas("Rank", {"N"});
-    m_List->ElementAtlas = atlas("Element", {"Fire"});
     m_List->Open({std::make_shared<SupportInfo>(GameCore::StageSystem::SupportNPC{HeroRow, 10, 1, 1}),
                   std::make_shared<SupportInfo>(Lender("Ann", "inv-ann"))});
     Settle();
@@ -108,13 +107,37 @@ TEST_F(SupportListTest, ACardShowsItsHerosPicturesAndItsOwnersRelation) {
     EXPECT_EQ(spriteName(npc->RankBackground), "N");
     EXPECT_TRUE(npc->RankBackground->sceneObject().activeSelf());
     EXPECT_FALSE(npc->NoneBakground->activeSelf());
-    EXPECT_FALSE(npc->HeroPic->sceneObject().activeSelf()) << "no hero atlas, no hero picture";
+    EXPECT_TRUE(npc->HeroPic->sceneObject().activeSelf());
+    EXPECT_EQ(spriteName(npc->HeroPic), "70") << "by the hero's base group";
     EXPECT_EQ(npc->HeroLevel->text(), "Lv10");
 
     m_List->RefreshSupport({});
     Settle();
     EXPECT_FALSE(npc->RankBackground->sceneObject().activeSelf());
     EXPECT_TRUE(npc->NoneBakground->activeSelf()) << "a blank face without candidates";
+}
+
+TEST_F(SupportListTest, ACardTurnedToItsBackHidesItsWholeFace) {
+    m_List->Open(Candidates(1));
+    SupportHeroUnit* card = CardAt(0);
+    ASSERT_TRUE(card && card->Info);
+    auto face = [card] {
+        std::vector<Engine::SceneObject*> parts{card->NoneBakground.get(),         &card->RankBackground->sceneObject(),
+                                                &card->HeroPic->sceneObject(),     &card->HeroElement->sceneObject(),
+                                                &card->HeroRank->sceneObject(),    &card->Relation->sceneObject(),
+                                                &card->HeroName->sceneObject(),    &card->HeroLevel->sceneObject(),
+                                                &card->RelationWord->sceneObject()};
+        return parts;
+    };
+    // The opening flip starts with every card on its back.
+    EXPECT_TRUE(card->CoverBackground->activeInHierarchy());
+    for (Engine::SceneObject* part : face()) EXPECT_FALSE(part->activeInHierarchy()) << part->name();
+    Settle();
+    EXPECT_FALSE(card->CoverBackground->activeInHierarchy());
+    EXPECT_TRUE(card->HeroPic->sceneObject().activeInHierarchy());
+    EXPECT_TRUE(card->HeroName->sceneObject().activeInHierarchy());
+    card->CoverUnit();
+    for (Engine::SceneObject* part : face()) EXPECT_FALSE(part->activeInHierarchy()) << part->name();
 }
 
 TEST_F(SupportListTest, ARowHiddenMidFlipStillTakesTapsWhenShownAgain) {
