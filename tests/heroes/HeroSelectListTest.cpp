@@ -294,8 +294,8 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/2"));
     Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/2"));
     // Each toggle shows whether its rank is in the filter.
-    EXPECT_EQ(At<Engine::Image>(*wnd, area + "SortSelectArea/Rank/5").spriteName(), "Rank_UR_s");
-    EXPECT_EQ(At<Engine::Image>(*wnd, area + "SortSelectArea/Rank/2").spriteName(), "Rank_R_n");
+    EXPECT_EQ(At<Engine::Image>(*wnd, area + "SortSelectArea/Rank/5/BtnBg").spriteName(), "Rank_UR_s");
+    EXPECT_EQ(At<Engine::Image>(*wnd, area + "SortSelectArea/Rank/2/BtnBg").spriteName(), "Rank_R_n");
     Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/OkBtn"));
     EXPECT_EQ(list.SelectInfo.RankSelect, std::vector<int32_t>{5});
     Engine::Pointer::tap(ObjectAt(*wnd, area + "OpenSelectBtn"));
