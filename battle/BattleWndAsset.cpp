@@ -79,15 +79,6 @@ struct WndAtlases {
     Atlases::AtlasPtr UnitInfoStyles = Atlases::Named("InterfaceAtlas", Prefixed("UnitInfo_Style_", kStyleWords));
     Atlases::AtlasPtr ElementLines =
         Atlases::Named("ElementLineAtlas", {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"});
-    Atlases::AtlasPtr Numbers = Atlases::Named("NumberAtlas", NumberSprites());
-
-    // Four digit families; the red one also writes a number's sign.
-    static std::vector<std::string> NumberSprites() {
-        std::vector<std::string> names{"number_red_-"};
-        for (const char* family : {"number_red_", "number_blue_", "number_white_", "number_hit_"})
-            for (char digit = '0'; digit <= '9'; ++digit) names.push_back(family + std::string(1, digit));
-        return names;
-    }
 };
 
 // ---- Placement helpers ------------------------------------------------------------------------
@@ -126,12 +117,6 @@ TweenPosition& Slide(TweenPosition& slide, Vector3 from, Vector3 to, float durat
     slide.from = from;
     slide.to = to;
     return Idle(slide, duration);
-}
-
-SpriteRenderer& Picture(SceneObject& object, const char* sprite) {
-    SpriteRenderer& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sprite = std::make_shared<Sprite>(sprite);
-    return renderer;
 }
 
 // ---- Monster plates -----------------------------------------------------------------------------
@@ -279,50 +264,6 @@ void BuildUnitInfo(SceneObject& root, const WndAtlases& atlases) {
     BuildHeroSkillEntry(skillRow, atlases);
     WindowBuilder<UnitInfo>::bind(skills, &UnitInfoHeroSkill::UnitInfoHeroSkillEntryTemplate,
                                   *skillRow.getComponent<UnitInfoHeroSkillEntry>());
-    root.setActive(false);
-}
-
-// ---- Floating numbers ---------------------------------------------------------------------------
-
-// The number a skill or a status shows over a unit: digits from the number atlas under their
-// parent, the words and badges it may show (hidden until used), the hit counter with its word and
-// backing, the death-exemption particle, and the three jumps.
-void BuildNumberTemplate(SceneObject& root, const WndAtlases& atlases) {
-    WindowBuilder<DamageValue> b(root);
-    b.window().NumberAtlas = atlases.Numbers;
-    b.object("Number", &DamageValue::NumberParent);
-    for (const auto& [path, field, sprite] : {
-             std::tuple{"Miss", &DamageValue::Miss, "Damage_Miss"},
-             std::tuple{"Crit", &DamageValue::Crit, "Damage_Crit"},
-             std::tuple{"Total", &DamageValue::Total, "Damage_Total"},
-             std::tuple{"Weak", &DamageValue::Weak, "Damage_Weak"},
-             std::tuple{"Guard", &DamageValue::Guard, "Damage_Guard"},
-             std::tuple{"Normal", &DamageValue::Normal, "Damage_Normal"},
-             std::tuple{"NoEffect", &DamageValue::NoEffect, "Damage_NoEffect"},
-             std::tuple{"ZOLUP", &DamageValue::ZOLUP, "Damage_ZOLUP"},
-         }) {
-        SceneObject& word = b.object(path);
-        b.bind(field, Picture(word, sprite));
-        word.setActive(false);
-    }
-    SceneObject& hits = b.object("Hit", &DamageValue::HitParent);
-    b.bind(&DamageValue::HitBackground, Picture(b.object("Hit/HitBackground"), "Damage_HitBackground"));
-    b.bind(&DamageValue::HitWord, Picture(b.object("Hit/HitWord"), "Damage_Hit"));
-    auto& counter = b.add<Animator>("Hit", &DamageValue::HitAnimator);
-    counter.addState({"DamageValueHit", 0.2f, false, {}});
-    counter.play("DamageValueHit");
-    counter.setEnabled(false);
-    hits.setActive(false);
-
-    b.add<ParticleSystem>("Templates/DeathExemption");
-    b.add<ParticleSystemRenderer>("Templates/DeathExemption");
-    b.part("Templates/DeathExemption", &DamageValue::DeathExemptionParticle);
-    b.part("Templates").setActive(false);
-
-    auto& jump = b.add<Animator>("", &DamageValue::ValueAnimator);
-    for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"})
-        jump.addState({state, 1.0f, false, {}});
-    jump.setEnabled(false);
     root.setActive(false);
 }
 
@@ -506,7 +447,8 @@ void BuildBattleWnd(SceneObject& root) {
     b.bindTemplate("Templates/SkillDescription", BuildSkillDescription, &BattleWnd::SkillDescriptionTemplate);
     BuildUnitInfo(b.fill("Templates/UnitInfo"), atlases);
     b.part("Templates/UnitInfo", &BattleWnd::UnitInfoTemplate);
-    BuildNumberTemplate(b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate), atlases);
+    // The one number template the unit views use too.
+    BuildDamageValue(b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate));
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
     BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
     BuildBattleReport(b.object("Templates/BattleReport", &BattleWnd::BattleReportTemplate));
