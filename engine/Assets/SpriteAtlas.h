@@ -21,9 +21,6 @@ class SpriteAtlas final : public Asset {
 public:
     // Whether the atlas holds a sprite of that name.
     using Lookup = std::function<bool(std::string_view)>;
-    // A placeholder sprite packed for art that is not here: it has a nominal size, so that an
-    // image sized to its sprite still has an area a finger can touch.
-    static constexpr Vector2 PlaceholderSize{100.0f, 100.0f};
 
     SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)
         : Asset(std::move(name)), m_Sprites(std::move(sprites)) {}

@@ -175,7 +175,24 @@ TEST(PlayScriptReadTest, AMissingFileIsAnError) {
 
 // A runner over a tiny scene without a server: a missing object fails its line with the part
 // that was missing, and the report carries the line and the open windows.
+// The runner fails a run that met an asset gap: these runs start with none and leave the gaps
+// earlier tests of the process recorded for the suite's own check.
+class AuditAside {
+public:
+    AuditAside() : m_Held(Engine::AssetAudit::Reports()) { Engine::AssetAudit::Clear(); }
+    ~AuditAside() {
+        Engine::AssetAudit::Clear();
+        for (const std::string& gap : m_Held) Engine::AssetAudit::Report(gap);
+    }
+    AuditAside(const AuditAside&) = delete;
+    AuditAside& operator=(const AuditAside&) = delete;
+
+private:
+    std::vector<std::string> m_Held;
+};
+
 TEST(PlayRunnerTest, APathThatNamesNothingFailsWithTheMissingPart) {
+    const AuditAside aside;
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene);
     Engine::SceneObject& canvas = scene.createObject("MainCanvas");
@@ -204,6 +221,7 @@ TEST(PlayRunnerTest, APathThatNamesNothingFailsWithTheMissingPart) {
 
 // A restart line ends the run there; the started client goes on at the line after it.
 TEST(PlayRunnerTest, ARestartStopsTheRunAndTheNextRunGoesOnAfterIt) {
+    const AuditAside aside;
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene);
     Engine::SceneObject& canvas = scene.createObject("MainCanvas");
@@ -230,6 +248,7 @@ TEST(PlayRunnerTest, ARestartStopsTheRunAndTheNextRunGoesOnAfterIt) {
 // Shown is active all the way up with no group alpha of 0 on the way; a view faded out is hidden,
 // and the wait for it ends as the fade does.
 TEST(PlayRunnerTest, ShownAndHiddenFollowActivityAndGroupAlphas) {
+    const AuditAside aside;
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene, 0.1f);
     Engine::SceneObject& canvas = scene.createObject("MainCanvas");
@@ -272,6 +291,7 @@ TEST(PlayRunnerTest, ShownAndHiddenFollowActivityAndGroupAlphas) {
 // What a cell shows, what a button allows and what was heard: each expectation reads its own
 // widget, a sound is taken once per start, and a run that found an asset gap fails at its end.
 TEST(PlayRunnerTest, SpritesButtonStatesSoundsAndAssetGaps) {
+    const AuditAside aside;
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene, 0.1f);
     Engine::SceneObject& canvas = scene.createObject("MainCanvas");
@@ -289,7 +309,6 @@ TEST(PlayRunnerTest, SpritesButtonStatesSoundsAndAssetGaps) {
     std::ostringstream out;
     PlayRunner runner(
         scene, [&] { clock.frames(1); }, out);
-    Engine::AssetAudit::Clear();
     SoundManager::NotifyPlay(SoundPlayer::SoundType::SOUND, "ShopClick");
 
     struct Case {
@@ -328,6 +347,7 @@ TEST(PlayRunnerTest, SpritesButtonStatesSoundsAndAssetGaps) {
 }
 
 TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {
+    const AuditAside aside;
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene, 0.25f);
     std::ostringstream out;
