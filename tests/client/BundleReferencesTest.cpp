@@ -205,8 +205,8 @@ TEST_F(BundleReferencesTest, ALoadWhoseWindowNeverOpensLeavesEveryCountAsItWas) 
         // The window that shows a hero's pictures closes while the first one loads.
         {"HeroPicturesWhoseOwnerCloses",
          [&](bool& first, bool& second) {
-             ASSERT_FALSE(GData::Settings().HeroBook.empty());
-             const auto* book = GData::Settings().HeroBook.begin()->second.get();
+             ASSERT_TRUE(GData::Settings().HeroBook && GData::Settings().HeroBook->Count() > 0);
+             const auto* book = GData::Settings().HeroBook->begin()->get();
              Engine::SceneObject& owner = GData::MainCanvas->createChild("Owner");
              auto& body = owner.createChild("Body").addComponent<Engine::Image>();
              auto& face = owner.createChild("Face").addComponent<Engine::Image>();
