@@ -179,6 +179,9 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
     FakeHomeAndTutorial();
     Hub();
     m_Clock.frames(5);
+    // The replies come after their request's mask has gone, as in the game.
+    MainScreen::OutChangeMask();
+    m_Clock.frames(60);
     auto row = std::make_shared<GameCore::JiugonggeSystem::JiugonggeQuestSetting>();
     row->Id = 1;
     row->QuestType = GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE;

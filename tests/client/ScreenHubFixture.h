@@ -62,6 +62,8 @@ public:
     }
     void UnloadAssetBundleOfAsset(const std::string& path) override { Releases.push_back(path); }
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    void AfterChangeMask(std::function<void()> then) override { MainScreen::AfterMaskGone(std::move(then)); }
+    std::optional<std::uint64_t> ChangeMaskId() const override { return MainScreen::ShownMaskId(); }
     // The kit's requests go through the hub's mask and the network, as in the game.
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
         MainScreen::IntoKitMask(std::move(covered), loading, blur);

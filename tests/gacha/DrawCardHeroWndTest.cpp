@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
@@ -129,6 +132,43 @@ TEST_F(DrawCardHeroWndSpritesTest, EachHerosFiguresLoadOnceAndAreGivenBackOnClos
     for (const std::string& folder : {first, second})
         EXPECT_EQ(std::count(m_Host.Released.begin(), m_Host.Released.end(), folder), 1) << folder;
     EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
+}
+
+// Every load the window made is given back once, a figure set that did not come included: once it
+// has closed, each path's count stands where it stood before it opened.
+TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotComeIncluded) {
+    class NoFrames final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
+    public:
+        bool keepWaiting() const override { return false; }
+        std::shared_ptr<Engine::Sprite> GetAsset() const override { return nullptr; }
+        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {}; }
+    };
+    HeroSD::Loader = [this](const std::string& folder) {
+        m_Loads.push_back(folder);
+        return std::make_shared<NoFrames>();
+    };
+    std::map<std::string, int> held;  // loads less releases, by path
+    m_Host.Loader = [&held](std::string_view path) {
+        ++held[std::string(path)];
+        return Engine::AssetCatalogue::instance().loadAsync(path);
+    };
+    DrawCardHeroWnd::Open(*m_Host.Canvas, {1, 2}, true, 1, 0, [] {});
+    m_Clock.frames(3);
+    auto* wnd = m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>();
+    ASSERT_NE(wnd, nullptr);
+    for (int step : {1, -1}) {
+        wnd->ClickChangeHero(step);
+        m_Clock.frames(3);
+    }
+    EXPECT_TRUE(wnd->HeroSDs.empty()) << "a set that did not load is not kept";
+    wnd->ClickBack();
+    m_Clock.frames(1);
+    EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
+    m_Host.Loader = nullptr;
+    EXPECT_EQ(m_Loads.size(), 3u);
+    for (const std::string& folder : m_Loads) ++held[folder];
+    for (const std::string& path : m_Host.Released) --held[path];
+    for (const auto& [path, count] : held) EXPECT_EQ(count, 0) << path;
 }
 
 // A figure whose load ends only when the test lets it.
