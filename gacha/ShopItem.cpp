@@ -38,10 +38,15 @@ void BuildShopItem(SceneObject& root) {
     b.label("ReciprocalObj/ReciprocalTime", &W::ReciprocalTime);
     W& w = b.window();
     w.ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
-    w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
-    w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
-    w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
-    w.HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroItems);
+    // The entry's icon is what a finger taps to buy: its sprites stand for icon art of its size.
+    const auto sized = [](Atlases::AtlasPtr atlas) {
+        atlas->setPlaceholderSize({128.0f, 128.0f});
+        return atlas;
+    };
+    w.ItemAtlas = sized(Atlases::ItemIcons("ItemAtlas", "Item"));
+    w.BadgeAtlas = sized(Atlases::ItemIcons("BadgeAtlas", "Badge"));
+    w.CrystalAtlas = sized(Atlases::ItemIcons("CrystalAtlas", "Crystal"));
+    w.HeroAtlas = sized(Atlases::FromTables("HeroAtlas", GachaSprites::HeroItems));
 }
 
 void BuildMultiShopItem(SceneObject& root) {

@@ -30,6 +30,9 @@ public:
     std::shared_ptr<Sprite> getSprite(std::string_view name) const;
     // Whether it has one, without a report (a window's rule for a name that may be absent).
     bool hasSprite(std::string_view name) const;
+    // The native size of the sprites a lookup atlas makes (none by default): the size of the art
+    // they stand for, where a window sizes an image a finger taps to its sprite.
+    void setPlaceholderSize(Vector2 size) { m_PlaceholderSize = size; }
     // The fixed sprites' count (a lookup atlas has none fixed).
     std::size_t spriteCount() const { return m_Sprites.size(); }
     // Every fixed sprite, in packing order: a frame set is handed over all at once.
@@ -40,6 +43,7 @@ private:
 
     std::vector<std::shared_ptr<Sprite>> m_Sprites;
     Lookup m_Holds;
+    Vector2 m_PlaceholderSize;
     mutable std::mutex m_Mutex;
     mutable std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_Made;
 };

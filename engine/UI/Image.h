@@ -24,11 +24,9 @@ public:
     std::string spriteName() const { return sprite ? sprite->name() : std::string(); }
     float fillAmount() const { return m_FillAmount; }
     void setFillAmount(float f) { m_FillAmount = std::clamp(f, 0.0f, 1.0f); }
-    // Sizes the rectangle to the sprite's native size; nothing without a sprite, and nothing for
-    // a placeholder that stands for art not here (no native size): it keeps the asset's rectangle,
-    // so that an icon a finger taps keeps its area.
+    // Sizes the rectangle to the sprite's native size; nothing without a sprite.
     void setNativeSize() {
-        if (sprite && sprite->nativeSize() != Vector2{}) transform().setSize(sprite->nativeSize());
+        if (sprite) transform().setSize(sprite->nativeSize());
     }
 
 private:
