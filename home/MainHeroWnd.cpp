@@ -435,7 +435,11 @@ void BuildMainHeroWnd(SceneObject& root) {
     Kit::Blocker(root);
     b.bindTemplate("Templates/SelectHeroWnd", BuildSelectHeroWnd, &W::SelectHeroWndPrefab);
     b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
-    b.button("Panel/CloseBtn", &W::CloseWnd);
+    // The close button stands in the panel's top right corner, clear of the page the introduction
+    // scrolls in, whatever the pictures beside it take.
+    Button& close = b.button("Panel/CloseBtn", &W::CloseWnd);
+    close.transform().setSize({80.0f, 80.0f});
+    close.transform().setLocalPosition({560.0f, 300.0f, 0.0f});
 
     b.object("Panel/Info", &W::DragPart).transform().setSize({700.0f, 500.0f});
     SceneObject& content = b.object("Panel/Info/Content", &W::DragArea);
