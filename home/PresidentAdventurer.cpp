@@ -17,8 +17,10 @@
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroSelectWnd.h"
+#include "ui/Atlases/Atlases.h"
 #include "home/PersonalStoryObj.h"
 #include "home/QuestManager.h"
 #include "ui/Extensions/GUIExtensions.h"
@@ -528,6 +530,7 @@ void BuildHeroVoiceObj(SceneObject& root) {
 
 void BuildHeroBookCard(SceneObject& root) {
     WindowBuilder<HeroObj> c(root);
+    c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
     c.image("HeroPic", &HeroObj::HeroPic);
     for (const char* bg : {"BgPic/Locked", "BgPic/Adventurer", "BgPic/Other"}) {
         SceneObject& o = c.object(bg);

@@ -16,7 +16,8 @@ std::shared_ptr<Sprite> SpriteAtlas::find(std::string_view name) const {
 
 std::shared_ptr<Sprite> SpriteAtlas::getSprite(std::string_view name) const {
     auto sprite = find(name);
-    if (!sprite) {
+    // An empty name asks for no picture (a table row without one), not for a sprite the atlas lacks.
+    if (!sprite && !name.empty()) {
         std::string gap = "atlas '";
         gap.append(this->name()).append("' has no sprite '").append(name).append("'");
         AssetAudit::Report(gap);

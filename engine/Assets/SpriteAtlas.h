@@ -26,7 +26,8 @@ public:
         : Asset(std::move(name)), m_Sprites(std::move(sprites)) {}
     SpriteAtlas(std::string name, Lookup holds) : Asset(std::move(name)), m_Holds(std::move(holds)) {}
 
-    // None when the atlas has no sprite of that name (reported once per name).
+    // None when the atlas has no sprite of that name (reported once per name; an empty name is no
+    // picture and is not reported).
     std::shared_ptr<Sprite> getSprite(std::string_view name) const;
     // Whether it has one, without a report (a window's rule for a name that may be absent).
     bool hasSprite(std::string_view name) const;
