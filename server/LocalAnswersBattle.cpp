@@ -107,7 +107,7 @@ LocalAccount FixtureUltimateAccount() {
 LocalAccount FixtureStatusAccount() {
     LocalAccount account = FixtureBattleAccount();
     // The Jester holds its Mockery from the start, so its status shows before any turn is played.
-    account.Battle->Data = HeldSetUp(account.Heroes, 24680, {{506}, {501}});
+    account.Battle->Data = HeldSetUp(account.Heroes, 24680, {{507}, {501}});
     return account;
 }
 

@@ -244,7 +244,7 @@ TEST_F(LocalAnswersBattleEndTest, TheStatusAccountsJesterHoldsItsRidiculeFromThe
     m_Account = FixtureStatusAccount();
     m_Account.Tables = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
     const auto data = std::make_shared<Structure::CreateBattleData>(*m_Account.Battle->Data);
-    ASSERT_EQ(data->Monsters.front()->Waves.front()->MonsterId, 506u);
+    ASSERT_EQ(data->Monsters.front()->Waves.front()->MonsterId, 507u);
     GameCore::BattleSystem::Testing::BattleDriver client(GData::Settings(), data, m_Account.Stages, 3);
     ASSERT_FALSE(client.Model().MonsterWaves.empty());
     const auto& wave = client.Model().MonsterWaves.front().Monsters;
