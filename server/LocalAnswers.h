@@ -351,6 +351,9 @@ LocalAccount FixtureBattleAccount();
 // clear turns into Purgatory (1013); its held battle pits hero 1 alone against stage 10001's waves,
 // a battle the ultimate decides (server/LocalAnswersBattle.cpp).
 LocalAccount FixtureUltimateAccount();
+// The battle one whose held battle's first wave is the Jester (monster 507), which holds a
+// ridicule buff (Mockery) from the start, a status the unit view shows over it.
+LocalAccount FixtureStatusAccount();
 // The account's tutorial record, as its load and the tutorial replies carry it
 // (server/LocalAnswersGuide.cpp).
 std::shared_ptr<GameCore::GuideSystem::Protocols::Structure::GuideData> GuideOf(const LocalAccount& account);

@@ -104,6 +104,13 @@ LocalAccount FixtureUltimateAccount() {
     return account;
 }
 
+LocalAccount FixtureStatusAccount() {
+    LocalAccount account = FixtureBattleAccount();
+    // The Jester holds its Mockery from the start, so its status shows before any turn is played.
+    account.Battle->Data = HeldSetUp(account.Heroes, 24680, {{507}, {501}});
+    return account;
+}
+
 void AddLocalAnswersBattle(LocalAnswers& answers) {
     answers.Answer<C2M_RestoreBattle>([](const C2M_RestoreBattle& request, LocalAccount& account) {
         auto reply = std::make_shared<M2C_RestoreBattle>();

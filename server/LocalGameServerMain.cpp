@@ -77,6 +77,8 @@ const AccountChoice Accounts[] = {
     {"ultimate", Velmo::Testing::FixtureUltimateAccount,
      "the restore one with stages 10001 and 10002 cleared, whose held battle is hero 1's alone at level 10; "
      "the clear of 10002 gives it the ultimate Purgatory (1013), which decides the battle"},
+    {"status", Velmo::Testing::FixtureStatusAccount,
+     "the restore one whose held battle opens against a Jester holding its Mockery (a ridicule) from the start"},
     {"giftbox", Velmo::Testing::FixtureGiftBoxAccount, "the home one with 25 unclaimed gifts in its box"},
     {"jiugongge", Velmo::Testing::FixtureJiugonggeAccount,
      "the home one with two nine-grid tasks done and their rewards not yet claimed"},

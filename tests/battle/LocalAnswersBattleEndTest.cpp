@@ -1,8 +1,8 @@
 // The local server's answers around a battle: the create request built from the stage row and the
 // chosen team with its refusals, the end request judged by the replay with the account's changes
 // (the clear count going up with each win and kept for the next battle), a battle that does not
-// verify refused without any, the retreat, and a battle judged with the stage records it was created
-// with.
+// verify refused without any, the retreat, a battle judged with the stage records it was created
+// with, and the held battle of the status account.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +235,31 @@ TEST_F(LocalAnswersBattleEndTest, TheReplayJudgesWithTheStageRecordsTheBattleWas
         EXPECT_EQ(reply->Result, M2C_BattleEnd::ResultType::WIN);
         EXPECT_EQ(m_Account.Battle->Verdict, "WIN");
     }
+}
+
+// The status account's Jester holds its Mockery from the start, the status its unit view shows at
+// once; the held battle is still one the end's replay wins.
+TEST_F(LocalAnswersBattleEndTest, TheStatusAccountsJesterHoldsItsRidiculeFromTheStartOfAWonBattle) {
+    using GameCore::BattleSystem::Model::BattleModel;
+    m_Account = FixtureStatusAccount();
+    m_Account.Tables = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
+    const auto data = std::make_shared<Structure::CreateBattleData>(*m_Account.Battle->Data);
+    ASSERT_EQ(data->Monsters.front()->Waves.front()->MonsterId, 507u);
+    GameCore::BattleSystem::Testing::BattleDriver client(GData::Settings(), data, m_Account.Stages, 3);
+    ASSERT_FALSE(client.Model().MonsterWaves.empty());
+    const auto& wave = client.Model().MonsterWaves.front().Monsters;
+    ASSERT_EQ(wave.size(), 1u);
+    EXPECT_TRUE(wave.front()->Ridicule());
+    EXPECT_FALSE(wave.front()->Sleep());
+    for (const auto* hero : client.Model().AllHeros()) EXPECT_FALSE(hero->Ridicule());
+    ASSERT_EQ(client.Play(), BattleModel::RulingResult::HERO_WIN);
+
+    C2M_BattleEnd request;
+    request.Data = data;
+    for (const auto& order : client.Orders()) request.Orders.push_back(order);
+    auto reply = Ask<M2C_BattleEnd>(request, m_Account);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, M2C_BattleEnd::ResultType::WIN);
 }
 
 }  // namespace
