@@ -10,7 +10,8 @@ std::shared_ptr<Sprite> SpriteAtlas::find(std::string_view name) const {
     if (!m_Holds || !m_Holds(name)) return nullptr;
     std::lock_guard lock(m_Mutex);
     auto it = m_Made.find(name);
-    if (it == m_Made.end()) it = m_Made.emplace(std::string(name), std::make_shared<Sprite>(std::string(name), m_PlaceholderSize)).first;
+    if (it == m_Made.end())
+        it = m_Made.emplace(std::string(name), std::make_shared<Sprite>(std::string(name), m_PlaceholderSize)).first;
     return it->second;
 }
 
