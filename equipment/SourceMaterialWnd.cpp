@@ -49,8 +49,12 @@ void BuildSourceMaterialWnd(SceneObject& root) {
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
     b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);
     b.object("Panel/StagePart", &SourceMaterialWnd::StagePart);
-    // The stages that drop the material stack in rows from the top.
-    b.add<GridLayout>("Panel/StagePart").cellSize = {900.0f, 110.0f};
+    // The stages that drop the material stack in rows from the top, in the panel's lower part
+    // under the material's picture and texts, whatever size the picture takes.
+    GridLayout& stages = b.add<GridLayout>("Panel/StagePart");
+    stages.cellSize = {900.0f, 110.0f};
+    stages.transform().setSize({900.0f, 440.0f});
+    stages.transform().setLocalPosition({0.0f, -120.0f, 0.0f});
     b.object("SallyBackground", &SourceMaterialWnd::SallyBackground).setActive(false);
     b.object("DropItemPart", &SourceMaterialWnd::DropItemPart).setActive(false);
     b.object("DropItemPart/Items", &SourceMaterialWnd::DropItemParent);
