@@ -119,6 +119,23 @@ void Attacked(GuildData& guild, const Guid& who, uint32_t group, int64_t hurt, D
     }
 }
 
+// The other fixture guilds in a raid group's ranking, with points from `first` up by `step`.
+void RankOthers(LocalAccount& account, const Guid& own, uint32_t group, int64_t first, int64_t step) {
+    int64_t points = first;
+    for (const auto& other : GuildsOf(account)) {
+        if (!other || other->Id == own) continue;
+        auto rank = std::make_shared<GuildCrusadeRankData>();
+        rank->GuildId = other->Id;
+        rank->GuildName = other->Name;
+        rank->GuildLevel = other->Level;
+        rank->CrusadeGroup = group;
+        rank->MemberAmount = static_cast<int32_t>(other->Members.size());
+        rank->Point = points;
+        points += step;
+        account.Crusade->Others.push_back(rank);
+    }
+}
+
 // The raid's state, made once: a period open for a week around now, the guild in week 1 with
 // material for two challenges, and each other guild some points ahead.
 LocalCrusade& Crusade(LocalAccount& account) {
@@ -152,19 +169,7 @@ LocalCrusade& Crusade(LocalAccount& account) {
         member->CrusadeMaterialRefreshTime = now.AddDays(1);
         *self = member;
     }
-    int64_t ahead = 5000;
-    for (const auto& other : GuildsOf(account)) {
-        if (!other || other->Id == guild->Id) continue;
-        auto rank = std::make_shared<GuildCrusadeRankData>();
-        rank->GuildId = other->Id;
-        rank->GuildName = other->Name;
-        rank->GuildLevel = other->Level;
-        rank->CrusadeGroup = group;
-        rank->MemberAmount = static_cast<int32_t>(other->Members.size());
-        rank->Point = ahead;
-        ahead += 1000;
-        account.Crusade->Others.push_back(rank);
-    }
+    RankOthers(account, guild->Id, group, 5000, 1000);
     return *account.Crusade;
 }
 
@@ -233,19 +238,7 @@ void EarlierRaid(LocalAccount& account, GuildData& guild) {
     guild.GuildCrusadeDatas.push_back(progress);
     Attacked(guild, Guid::Parse("6a000000-0301-4000-8000-000000000001"), group, 300, period->EndTime.AddDays(-3));
     Attacked(guild, LocalAccountId(), group, 200, period->EndTime.AddDays(-2));
-    int64_t points = 300;
-    for (const auto& other : GuildsOf(account)) {
-        if (!other || other->Id == guild.Id) continue;
-        auto rank = std::make_shared<GuildCrusadeRankData>();
-        rank->GuildId = other->Id;
-        rank->GuildName = other->Name;
-        rank->GuildLevel = other->Level;
-        rank->CrusadeGroup = group;
-        rank->MemberAmount = static_cast<int32_t>(other->Members.size());
-        rank->Point = points;
-        points += 600;
-        account.Crusade->Others.push_back(rank);
-    }
+    RankOthers(account, guild.Id, group, 300, 600);
     for (const auto& row : Ranking(account, group))
         if (row->GuildId == guild.Id) progress->Rank = row->Rank;
 }
