@@ -499,6 +499,7 @@ void BuildHeroPersonalStoryObj(SceneObject& root) {
     SceneObject& reward = b.object("GetItem");
     {
         WindowBuilder<GetItemObj> g(reward);
+        GetItemObj::GiveAssets(g.window());
         g.image("ItemIcon", &GetItemObj::m_ItemIcon);
         g.label("ItemNum", &GetItemObj::m_ItemNum);
         g.object("Rank", &GetItemObj::RankObj).setActive(false);
