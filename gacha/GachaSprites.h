@@ -37,6 +37,17 @@ void TabIcons(const GameCore::GameSettingContext& settings, std::vector<std::str
 // Each store product's picture.
 void ProductPictures(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
 
+// A drawn hero's card (the reveal's and the item-to-hero window's): its card, background, frame,
+// rank and element atlases.
+template <class Card>
+void GiveCardAtlases(Card& card) {
+    card.HeroCardAtlas = Atlases::FromTables("HeroCardAtlas", HeroSubGroups);
+    card.BackgroundAtals = Atlases::Named("BackgroundAtals", RankWords());
+    card.ShowCardHeroAtlas = Atlases::FromTables("ShowCardHeroAtlas", ExceedCounts, RankWords("Frame_"));
+    card.RankAtlas = Atlases::Named("RankAtlas", RankWords());
+    card.ElementAtlas = Atlases::Named("ElementAtlas", ElementWords());
+}
+
 // The draw screens' coin sheet: currency icons, paying items' icons and promotion pictures.
 Atlases::AtlasPtr DrawCoinSheet();
 

@@ -525,12 +525,7 @@ void BuildItemGetHeroWnd(SceneObject& root) {
                 c.bindTemplate(name, AddParticle, field);
             ItemGetHero& w = c.window();
             w.ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
-            w.HeroCardAtlas = Atlases::FromTables("HeroCardAtlas", GachaSprites::HeroSubGroups);
-            w.BackgroundAtals = Atlases::Named("BackgroundAtals", GachaSprites::RankWords());
-            w.ShowCardHeroAtlas =
-                Atlases::FromTables("ShowCardHeroAtlas", GachaSprites::ExceedCounts, GachaSprites::RankWords("Frame_"));
-            w.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
-            w.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
+            GachaSprites::GiveCardAtlases(w);
         },
         &W::ItemGetHeroPrefab);
     b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);

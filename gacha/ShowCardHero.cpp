@@ -70,10 +70,5 @@ void BuildShowCardHero(SceneObject& root) {
     b.button("OpenBtn", &ShowCardHero::OpenHeroWnd);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &ShowCardHero::ItemObjPrefab);
     ShowCardHero& w = b.window();
-    w.HeroCardAtlas = Atlases::FromTables("HeroCardAtlas", GachaSprites::HeroSubGroups);
-    w.BackgroundAtals = Atlases::Named("BackgroundAtals", GachaSprites::RankWords());
-    w.ShowCardHeroAtlas =
-        Atlases::FromTables("ShowCardHeroAtlas", GachaSprites::ExceedCounts, GachaSprites::RankWords("Frame_"));
-    w.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
-    w.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
+    GachaSprites::GiveCardAtlases(w);
 }

@@ -16,6 +16,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Items/ItemAtlases.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -196,7 +197,7 @@ void BuildAddFavorabilityWnd(SceneObject& root) {
     WindowBuilder<AddFavorabilityWnd> b(root);
     Kit::Blocker(root);
     AddFavorabilityWnd& wnd = b.window();
-    wnd.ItemAtlas = HeroExtensions::ItemIconAtlas();
+    wnd.ItemAtlas = ItemAtlases::Items();
     b.object("SelectItemPart", &AddFavorabilityWnd::SelectItemPart);
     for (int i = 0; i < 3; ++i) {
         const std::string item = "SelectItemPart/Item" + std::to_string(i);

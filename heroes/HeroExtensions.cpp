@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 #include "app/GData.h"
 #include "equipment/ItemManager.h"
@@ -165,38 +164,8 @@ AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, V
     return std::make_shared<Velmo::Engine::SpriteAtlas>(std::move(name), std::move(list));
 }
 
-namespace {
-
-AtlasPtr ItemKindIcons(std::string name, std::function<bool(GameCore::ItemSystem::ItemType)> kind) {
-    return Atlases::FromTables(std::move(name), [kind = std::move(kind)](const GameCore::GameSettingContext& s,
-                                                                         std::vector<std::string>& names) {
-        if (!s.Item) return;
-        for (const auto& row : *s.Item)
-            if (kind(row->ItemType)) names.push_back(Velmo::StrOrEmpty(row->Icon));
-    });
-}
-
-}  // namespace
-
-AtlasPtr ItemIconAtlas() {
-    using T = GameCore::ItemSystem::ItemType;
-    return ItemKindIcons("ItemAtlas", [](T t) { return t != T::Badge && t != T::Crystal; });
-}
-
-AtlasPtr BadgeIconAtlas() {
-    using T = GameCore::ItemSystem::ItemType;
-    return ItemKindIcons("BadgeAtlas", [](T t) { return t == T::Badge; });
-}
-
-AtlasPtr CrystalIconAtlas() {
-    using T = GameCore::ItemSystem::ItemType;
-    return ItemKindIcons("CrystalAtlas", [](T t) { return t == T::Crystal; });
-}
-
 void GiveCostSlot(CostItemObj& slot) {
-    slot.ItemAtlas = ItemIconAtlas();
-    slot.BadgeAtlas = BadgeIconAtlas();
-    slot.CrystalAtlas = CrystalIconAtlas();
+    CostItemObj::GiveAssets(slot);
     slot.ClickSound = std::make_shared<Velmo::Engine::AudioClip>("ClickMaterial", 0.2f);
 }
 

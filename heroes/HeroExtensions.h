@@ -67,12 +67,7 @@ AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, V
 void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
 void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
 void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
-// The item table's icons by the atlas an item cell draws them from: badges, crystals, and every
-// other item.
-AtlasPtr ItemIconAtlas();
-AtlasPtr BadgeIconAtlas();
-AtlasPtr CrystalIconAtlas();
-// A material slot's three icon atlases and its tap sound.
+// A material slot: the shared item cell's atlases, and its own tap sound.
 void GiveCostSlot(CostItemObj& slot);
 
 // Body at (-BodyX, BodyY), face at (FaceX, -FaceY): the two pictures' axes are opposite.

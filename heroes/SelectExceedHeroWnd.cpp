@@ -20,6 +20,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Items/ItemAtlases.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -41,7 +42,7 @@ int64_t MaxExceed(const HeroSetting& row) {
 void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     WindowBuilder<SelectExceedHeroWnd> b(root);
     Kit::Blocker(root);
-    b.window().ItemAtlas = HeroExtensions::ItemIconAtlas();
+    b.window().ItemAtlas = ItemAtlases::Items();
     b.button("Panel/ReverseBtn", &SelectExceedHeroWnd::ClickReverseBtn);
     b.object("Panel/ReverseBtn/ReversePic", &SelectExceedHeroWnd::ReversePic);
     b.button("Panel/BackBtn", &SelectExceedHeroWnd::ClickBackBtn);

@@ -177,6 +177,8 @@ protected:
         row->Id = id;
         row->Name = "Item" + std::to_string(id);
         row->Icon = "i" + std::to_string(id);
+        // The folder the item cells' icon atlas draws from, as the game's items give it.
+        row->FolderName = "Item";
         row->ItemFeature = feature;
         row->Parameter1 = parameter1;
         AddRow(GData::Settings().Item, row);
