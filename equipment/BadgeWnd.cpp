@@ -186,7 +186,9 @@ Routine BadgeWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* heroB
     };
     for (const Picture& picture : pictures) {
         auto request = UIHost::LoadAsync(picture.Path);
+        WindowLoader::Waiting waiting(picture.Path);
         co_await request;
+        waiting.Arrived();
         auto sprite = WindowLoader::Take<Sprite>(*request, picture.Path, static_cast<bool>(self));
         if (!self) co_return;
         if (!sprite) continue;

@@ -165,7 +165,9 @@ Routine DrawCardHeroWnd::LoadPictures() {
 Routine DrawCardHeroWnd::LoadPicture(std::string path) {
     if (path.empty() || HeroPics.count(path)) co_return;
     auto request = UIHost::LoadAsync(path);
+    WindowLoader::Waiting waiting(path);
     co_await request;
+    waiting.Arrived();
     if (auto sprite = WindowLoader::Take<Sprite>(*request, path)) WindowLoader::Keep(HeroPics, path, sprite);
 }
 

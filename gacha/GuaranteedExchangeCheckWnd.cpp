@@ -103,7 +103,9 @@ Routine GuaranteedExchangeCheckWnd::LoadHeroPic(const HeroBookSetting* book) {
 
 Routine GuaranteedExchangeCheckWnd::LoadOne(std::string path, Ref<Image> image, bool isBody, const HeroBookSetting* book) {
     auto request = UIHost::LoadAsync(path);
+    WindowLoader::Waiting waiting(path);
     co_await request;
+    waiting.Arrived();
     auto sprite = WindowLoader::Take<Sprite>(*request, path, static_cast<bool>(image));
     if (!sprite) co_return;
     LoadPaths.push_back(path);

@@ -204,7 +204,9 @@ void ShopWnd::SetShopInfo() {
 
 Routine ShopWnd::LoadBackground(std::string path) {
     auto request = UIHost::LoadAsync(path);
+    WindowLoader::Waiting waiting(path);
     co_await request;
+    waiting.Arrived();
     auto sprite = WindowLoader::Take<Sprite>(*request, path);
     if (!sprite) co_return;
     LoadSpritePaths.push_back(path);

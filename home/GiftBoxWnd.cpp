@@ -160,8 +160,11 @@ Routine GiftBoxWnd::LoadHeroPic() {
     const std::string facePath = HeroExtensions::GetFacePath(*HeroBook, "01");
     auto body = UIHost::LoadAsync(bodyPath);
     auto face = UIHost::LoadAsync(facePath);
+    WindowLoader::Waiting bodyWaiting(bodyPath), faceWaiting(facePath);
     co_await body;
     co_await face;
+    bodyWaiting.Arrived();
+    faceWaiting.Arrived();
     for (auto [image, request, path] : {std::tuple{HeroBody, body, bodyPath}, std::tuple{HeroFace, face, facePath}}) {
         auto sprite = request ? WindowLoader::Take<Sprite>(*request, path, static_cast<bool>(image)) : nullptr;
         if (!sprite) continue;

@@ -126,7 +126,9 @@ Routine HeroPicWnd::LoadSprite(std::string path, std::shared_ptr<Sprite>& sprite
         co_return;
     }
     std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
+    WindowLoader::Waiting waiting(path);
     co_await request;
+    waiting.Arrived();
     sprite = WindowLoader::Take<Sprite>(*request, path);
     if (sprite) WindowLoader::Keep(LoadSprites, path, sprite);
 }
@@ -137,7 +139,9 @@ Routine HeroPicWnd::LoadClip(std::string path, std::shared_ptr<AudioClip>& clip)
         co_return;
     }
     std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
+    WindowLoader::Waiting waiting(path);
     co_await request;
+    waiting.Arrived();
     clip = WindowLoader::Take<AudioClip>(*request, path);
     if (clip) WindowLoader::Keep(LoadVoices, path, clip);
 }
@@ -180,7 +184,9 @@ Routine HeroPicWnd::LoadSpine() {
         prefab = it->second;
     } else {
         std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
+        WindowLoader::Waiting waiting(path);
         co_await request;
+        waiting.Arrived();
         std::shared_ptr<const HeroSkeleton> skeleton = WindowLoader::Source<HeroSkeleton>(*request, path);
         prefab = skeleton ? request->asset<Prefab>() : nullptr;
         if (prefab && !WindowLoader::Keep(LoadSpines, path, prefab)) prefab = LoadSpines[path];

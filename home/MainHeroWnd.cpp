@@ -208,7 +208,9 @@ Routine MainHeroWnd::SetImageSprite(Ref<Image> image, std::string path) {
     } else {
         Ref<MainHeroWnd> self(this);
         auto request = UIHost::LoadAsync(path);
+        WindowLoader::Waiting waiting(path);
         co_await request;
+        waiting.Arrived();
         // Closed while the picture loaded: nothing keeps the path to give its reference back.
         sprite = WindowLoader::Take<Sprite>(*request, path, static_cast<bool>(self));
         if (!self) co_return;

@@ -53,7 +53,9 @@ SoundManager* Sound() { return GData::Sound.get(); }
 Routine PresidentWnd::CreateSingleton(SceneObject& parent, Vector3 pos, PresidentWndInfo openInfo) {
     if (Instance) co_return;
     auto request = UIHost::LoadAsync(Path);
+    WindowLoader::Waiting waiting(Path);
     co_await request;
+    waiting.Arrived();
     if (Instance) {
         // Another create opened it meanwhile; that window gives back its own load's reference.
         UIHost::ReleaseAsset(Path);

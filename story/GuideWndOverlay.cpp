@@ -47,7 +47,9 @@ std::shared_ptr<const GuideSetting> StepRow(uint32_t guideId) {
 Routine GuideWndOverlay::Create(uint32_t group) {
     if (Instance) co_return;
     auto request = UIHost::LoadAsync(Path);
+    WindowLoader::Waiting waiting(Path);
     co_await request;
+    waiting.Arrived();
     if (Instance) {
         // Another create opened it meanwhile; that overlay gives back its own load's reference.
         UIHost::ReleaseAsset(Path);

@@ -3,6 +3,7 @@
 #include "app/Bundles/AssetBundleManager.h"
 #include "app/GData.h"
 #include "core/Loggers/Logger.h"
+#include "core/Text/Format.h"
 #include "engine/Scene/Scene.h"
 
 namespace {
@@ -64,17 +65,20 @@ std::shared_ptr<Velmo::Engine::AssetRequest> AssetLoader::LoadRequestAsync(const
     scene->addFrameTask([operation, request, assetPath] {
         if (operation->keepWaiting()) return true;
         std::shared_ptr<Asset> asset = operation->GetAsset();
+        std::string error;
         if (!asset) {
             const auto* bundle = dynamic_cast<const BundleLoadAssetOperation<Asset>*>(operation.get());
-            if (bundle && !bundle->ABOP->Error.empty())
-                Velmo::Loggers::Logger::Instance().Warning("The asset {0} did not load: {1}", assetPath,
-                                                           bundle->ABOP->Error);
-            else
+            if (bundle && !bundle->ABOP->Error.empty()) {
+                error = bundle->ABOP->Error;
+                Velmo::Loggers::Logger::Instance().Warning("The asset {0} did not load: {1}", assetPath, error);
+            } else {
                 // The bundle's reference stays with the caller, who gives it back by the path.
-                Velmo::Loggers::Logger::Instance().Warning("The asset {0} is not in the bundle {1}.", assetPath,
-                                                           bundle ? bundle->ABOP->BundleName : std::string());
+                error = Velmo::Text::Format("The asset {0} is not in the bundle {1}.", assetPath,
+                                            bundle ? bundle->ABOP->BundleName : std::string());
+                Velmo::Loggers::Logger::Instance().Warning(error);
+            }
         }
-        request->complete(std::move(asset));
+        request->complete(std::move(asset), std::move(error));
         return false;
     });
     return request;

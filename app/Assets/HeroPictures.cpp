@@ -30,7 +30,9 @@ Routine LoadBodyAndFace(Ref<Component> owner, Ref<Image> body, Ref<Image> face,
     };
     for (const Picture& picture : pictures) {
         auto request = UIHost::LoadAsync(picture.Path);
+        WindowLoader::Waiting waiting(picture.Path);
         co_await request;
+        waiting.Arrived();
         // Only a picture handed to `loaded` has a holder to give its reference back.
         auto sprite = WindowLoader::Take<Sprite>(*request, picture.Path, owner && picture.Target && loaded);
         if (!owner) co_return;

@@ -26,14 +26,18 @@ public:
     std::shared_ptr<T> asset() const {
         return std::dynamic_pointer_cast<T>(m_Asset);
     }
-    void complete(std::shared_ptr<Asset> asset) {
+    // Why no asset came, when the loader knows (a bundle that failed or is unknown); empty otherwise.
+    const std::string& error() const { return m_Error; }
+    void complete(std::shared_ptr<Asset> asset, std::string error = {}) {
         m_Asset = std::move(asset);
+        m_Error = m_Asset ? std::string() : std::move(error);
         m_Done = true;
     }
 
 private:
     bool m_Done = false;
     std::shared_ptr<Asset> m_Asset;
+    std::string m_Error;
 };
 
 // Finishes `request` with `asset` in the next frame of the current scene (at once without one).

@@ -16,8 +16,14 @@
 #include "engine/Assets/PrefabPaths.h"
 #include "engine/Bundles/AssetBundle.h"
 #include "engine/Input/Hand.h"
+#include "heroes/HeroExtensions.h"
+#include "home/BannerWnd.h"
 #include "home/HeroPicWnd.h"
+#include "home/MainHeroWnd.h"
+#include "home/PresidentWnd.h"
 #include "story/GuideWndOverlay.h"
+#include "ui/Help/HelpWnd.h"
+#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "tests/client/BootLoginFixture.h"
 
@@ -94,6 +100,15 @@ protected:
             for (const std::string& name : *names)
                 if (const int count = Bundles().ReferencedCount(name)) counts[name] = count;
         return counts;
+    }
+
+    // No bundle on its way and no load waiting for one.
+    static bool Settled() {
+        if (Bundles().InProgressCount() != 0) return false;
+        if (const auto* names = Bundles().AllBundleNames())
+            for (const std::string& name : *names)
+                if (Bundles().IsDownloading(name)) return false;
+        return true;
     }
 
     static std::string BundleOf(const std::string& path) {
@@ -231,8 +246,71 @@ TEST_F(BundleReferencesTest, ALoadWhoseWindowNeverOpensLeavesEveryCountAsItWas) 
     }
 }
 
+// Windows closed while their hero picture loads, and the president room asked for twice while its
+// first load runs: each load that finds no window to keep it gives its reference back, so once
+// the loads have ended and the window has closed every count stands where it stood before the open.
+TEST_F(BundleReferencesTest, AWindowClosedWhileItsPictureLoadsLeavesEveryCountAsItWas) {
+    GoHome();
+    ASSERT_TRUE(MainWnd::Instance && MainWnd::Instance->HeroPicWnd);
+    const GameCore::HeroSystem::HeroBookSetting* book = MainWnd::Instance->HeroPicWnd->HeroBook();
+    ASSERT_TRUE(book);
+    const std::string figure = BundleOf(HeroExtensions::GetBodyPath(*book));
+    Engine::SceneObject& parent = *GData::MainCanvas;
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+        std::function<Engine::Component*()> Window;
+        std::function<void()> Close;
+        bool CloseWhilePictureLoads;  // else closed once it has settled
+    } roads[] = {
+        {"Profile",
+         [&] {
+             MainHeroWndLinks links;
+             links.GetHeroBookFunc = [book] { return book; };
+             GData::StartCoroutine(WindowCreators::MainHeroWnd(parent, links));
+         },
+         [this] { return Find<MainHeroWnd>(); }, [this] { Find<MainHeroWnd>()->CloseWnd(); }, true},
+        {"Banners", [&] { GData::StartCoroutine(WindowCreators::BannerWnd(parent, nullptr, nullptr, nullptr, book)); },
+         [this] { return Find<BannerWnd>(); }, [this] { Find<BannerWnd>()->CloseWnd(); }, true},
+        {"PresidentRoomAskedTwice",
+         [&] {
+             PresidentWndInfo info;
+             info.BackAction = [] {};
+             GData::StartCoroutine(WindowCreators::PresidentWnd(parent, {}, info));
+             GData::StartCoroutine(WindowCreators::PresidentWnd(parent, {}, info));
+         },
+         [] { return PresidentWnd::Instance.get(); },
+         [this] {
+             // The room's feature tutorial, when it came up, goes first.
+             if (auto* help = Find<HelpWnd>()) help->CloseWnd();
+             PresidentWnd::Instance->ClickBackBtn();
+         },
+         false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        const std::map<std::string, int> counts = Counts();
+        const int figureBefore = Bundles().ReferencedCount(figure);
+        road.Open();
+        if (road.CloseWhilePictureLoads) {
+            // The picture's load has taken its reference; its request ends in a later frame.
+            ASSERT_TRUE(StepUntil([&] { return road.Window() && Bundles().ReferencedCount(figure) > figureBefore; }));
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return road.Window() != nullptr; }));
+            for (int i = 0; i < 30; ++i) m_Scene->step(0.05f);
+        }
+        road.Close();
+        // The room's back leaves its mask for the window it goes back to, which this test has not.
+        EXPECT_TRUE(StepUntil([&] { return !road.Window() && Settled(); }))
+            << "closed: " << !road.Window() << ", the loads ended: " << Settled();
+        for (int i = 0; i < 10; ++i) m_Scene->step(0.05f);
+        EXPECT_EQ(Counts(), counts);
+    }
+}
+
 // The options window's bundle gone from the device and from the server: the failed load names
-// the asset, no window opens, the opener's mask goes and home takes taps again.
+// the asset, no window opens, the opener's mask goes, the message box tells the error, and once it
+// is closed home takes taps again.
 TEST_F(BundleReferencesTest, AWindowWhoseBundleCannotBeHadLeavesHomeUsable) {
     GoHome();
     Engine::BundleCache::instance().clear();
@@ -246,12 +324,19 @@ TEST_F(BundleReferencesTest, AWindowWhoseBundleCannotBeHadLeavesHomeUsable) {
     EXPECT_TRUE(StepUntil([this] { return NoMask(); }, std::chrono::seconds(5))) << "the opener's mask is taken away";
     EXPECT_EQ(Settings(), nullptr);
     EXPECT_EQ(Bundles().ReferencedCount(SettingBundle), 0);
+    ASSERT_TRUE(AlertWnd::Instance) << "the player is told why nothing opened";
+    EXPECT_TRUE(
+        AlertWnd::Instance->CommentText->text().starts_with("Failed downloading bundle " + std::string(SettingBundle)))
+        << AlertWnd::Instance->CommentText->text();
+    Tap("AlertWnd/Panel/OkBtn");
+    EXPECT_FALSE(AlertWnd::Instance);
     // Home shows its hero again and takes the tap again; the window still cannot be had.
     ASSERT_TRUE(MainWnd::Instance && MainWnd::Instance->HeroPicWnd);
     EXPECT_TRUE(MainWnd::Instance->HeroPicWnd->HeroPart->activeSelf());
     EXPECT_NO_THROW(Tap("MainWnd/RightTopBtns/SettingBtn"));
     EXPECT_TRUE(StepUntil([this] { return NoMask(); }, std::chrono::seconds(5)));
     EXPECT_EQ(Settings(), nullptr);
+    EXPECT_TRUE(AlertWnd::Instance);
 }
 
 }  // namespace

@@ -59,24 +59,33 @@ protected:
 
 // Every load takes its bundle's reference, the asset there or not. The window loader gives it back
 // exactly where no window will: the asset missing, or lacking the window's component; an opened
-// window keeps it for its close. A load whose holder has gone, or a second load of a path the
-// holder keeps already, gives its reference back at once.
+// window keeps it for its close. A load that failed for a reason the loader knows (its bundle) shows
+// that reason in the message box; the player is not left before a screen that never changes.
+// A load whose holder has gone, or a second load of a path the holder keeps already, gives its
+// reference back at once.
 TEST_F(ExtensionsTest, TheWindowLoaderGivesBackTheReferenceOfALoadNoWindowKeeps) {
     struct Case {
         const char* Name;
         std::string Served;  // the asset the load gives, none for a missing one
+        std::string Error;   // why the load gave none, as the loader tells it
         bool Opens;
     };
     const Case cases[] = {
-        {"Missing", "", false},
-        {"LacksTheComponent", HelpWnd::Path, false},
-        {"Opens", AlertWnd::Path, true},
+        {"Missing", "", "", false},
+        {"BundleUnknown", "", "Hash of Bundle 'assets-bundles-gui-test' is not valid.", false},
+        {"LacksTheComponent", HelpWnd::Path, "", false},
+        {"Opens", AlertWnd::Path, "", true},
     };
     const std::string path = "Assets/Bundles/GUI/Test/Wnd.prefab";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         m_Host.Released.clear();
         m_Host.Loader = [&c](std::string_view) {
+            if (!c.Error.empty()) {
+                auto failed = std::make_shared<Engine::AssetRequest>();
+                failed->complete(nullptr, c.Error);
+                return failed;
+            }
             return Engine::AssetCatalogue::instance().loadAsync(c.Served.empty() ? "GUI/Nowhere/Nothing" : c.Served);
         };
         AlertWnd* opened = nullptr;
@@ -85,6 +94,13 @@ TEST_F(ExtensionsTest, TheWindowLoaderGivesBackTheReferenceOfALoadNoWindowKeeps)
         m_Clock.frames(2);
         EXPECT_EQ(opened != nullptr, c.Opens);
         EXPECT_EQ(m_Host.Released, c.Opens ? std::vector<std::string>{} : std::vector<std::string>{path});
+        if (!c.Opens) {
+            ASSERT_EQ(static_cast<bool>(AlertWnd::Instance), !c.Error.empty()) << "the message box tells the error";
+            if (AlertWnd::Instance) {
+                EXPECT_EQ(AlertWnd::Instance->CommentText->text(), c.Error);
+            }
+            AlertWnd::Delete();
+        }
         if (opened) Engine::destroy(&opened->sceneObject());
         m_Clock.frames(1);
     }

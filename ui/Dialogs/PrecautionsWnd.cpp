@@ -46,7 +46,9 @@ const AssetRegistration g_Registration(PrecautionsWnd::Path, BuildPrecautionsWnd
 
 Routine PrecautionsWnd::Create(std::string title, std::string note) {
     auto request = UIHost::LoadAsync(Path);
+    WindowLoader::Waiting waiting(Path);
     co_await request;
+    waiting.Arrived();
     std::shared_ptr<const PrecautionsWnd> source = WindowLoader::Source<PrecautionsWnd>(*request, Path);
     if (!source) co_return;
     PrecautionsWnd& wnd = ComponentExtension::Duplicate(*source, UIHost::AlertParent(), false);

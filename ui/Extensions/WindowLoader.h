@@ -1,6 +1,7 @@
 // The create step every bundle window shares: load its interface asset through the shell's asset
 // loader, copy it under the parent, fill its argument fields, show it. A missing asset ends the
-// routine without a window and without a message.
+// routine without a window; when the loader says why (its bundle failed or is unknown), the message
+// box shows it, so the player is not left before a screen that never changes.
 //
 // A load takes its bundle's reference whether or not the asset comes (UIHost::ReleaseAsset gives it
 // back). A window gives back what it loaded at its close; where nothing will (no window opens, the
@@ -15,6 +16,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/SceneObject.h"
+#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/UIHost.h"
 
@@ -24,7 +26,9 @@ struct WindowLoader {
     static Velmo::Engine::Routine Load(std::string path, Velmo::Engine::SceneObject* parent,
                                        std::function<void(W&)> fill, std::function<void(W&)> created = nullptr) {
         auto request = UIHost::LoadAsync(path);
+        WindowLoader::Waiting waiting(path);
         co_await request;
+        waiting.Arrived();
         std::shared_ptr<const W> source = Source<W>(*request, path);
         if (!source) co_return;
         W& wnd = ComponentExtension::Duplicate(*source, parent, false);
@@ -42,6 +46,7 @@ struct WindowLoader {
         const W* source = prefab ? prefab->template component<W>() : nullptr;
         if (!source) {
             UIHost::ReleaseAsset(path);
+            if (!request.error().empty()) AlertWnd::Create("", request.error(), "");
             return nullptr;
         }
         return std::shared_ptr<const W>(std::move(prefab), source);
@@ -56,6 +61,23 @@ struct WindowLoader {
         if (!asset) UIHost::ReleaseAsset(path);
         return asset;
     }
+
+    // The reference of a load while the routine that asked for it waits: a routine stopped with its
+    // host (the window closed or hidden meanwhile) never reaches Take, so the guard gives it back.
+    class Waiting {
+    public:
+        explicit Waiting(std::string path) : m_Path(std::move(path)) {}
+        ~Waiting() {
+            if (!m_Path.empty()) UIHost::ReleaseAsset(m_Path);
+        }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+        // The load has ended in a running routine: its reference is the routine's again.
+        void Arrived() { m_Path.clear(); }
+
+    private:
+        std::string m_Path;
+    };
 
     // Keeps `value` under `path` in the holder's table, which gives back one reference per path at
     // its close; a path it holds already was loaded again, and that load's reference goes back now.

@@ -74,7 +74,9 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 Routine HelpWnd::Create(SceneObject& parent, HelpWndInfo info) {
     if (!Instance) {
         auto request = UIHost::LoadAsync(Path);
+        WindowLoader::Waiting waiting(Path);
         co_await request;
+        waiting.Arrived();
         std::shared_ptr<const HelpWnd> source = WindowLoader::Source<HelpWnd>(*request, Path);
         if (!source) {
             // An overlay that cannot open counts as closed at once: callers such as the options

@@ -37,6 +37,7 @@ Routine HostCharacter::LoadPictures(std::string bodyPath, std::string facePath, 
     // Both loads run at once; the body shows as soon as it came.
     std::shared_ptr<AssetRequest> body = UIHost::LoadAsync(bodyPath);
     std::shared_ptr<AssetRequest> face = UIHost::LoadAsync(facePath);
+    WindowLoader::Waiting bodyWaiting(bodyPath), faceWaiting(facePath);
     // Only a picture handed to `loaded` has a holder to give its reference back.
     const auto show = [&loaded](const Ref<Image>& image, const AssetRequest& request, const std::string& path, bool held) {
         auto sprite = WindowLoader::Take<Sprite>(request, path, held && image && loaded);
@@ -47,14 +48,16 @@ Routine HostCharacter::LoadPictures(std::string bodyPath, std::string facePath, 
         image->sceneObject().setActive(true);
     };
     co_await body;
+    bodyWaiting.Arrived();
     if (!self) {
-        // The holder has gone: its parts are not touched, and both loads' references go back now.
+        // The holder has gone: its parts are not touched, and both loads' references go back now
+        // (the face's by its guard).
         UIHost::ReleaseAsset(bodyPath);
-        UIHost::ReleaseAsset(facePath);
         co_return;
     }
     show(Body, *body, bodyPath, true);
     co_await face;
+    faceWaiting.Arrived();
     show(self ? Face : Ref<Image>(), *face, facePath, static_cast<bool>(self));
 }
 
