@@ -92,6 +92,11 @@ public:
     int Accepted() const { return m_Accepted.load(); }
     // The network is good again: connections accepted from now on pass whole.
     void Heal() { m_Drops = 0; }
+    // What the server sent the client on the first connection, as far as it passed.
+    std::string FirstAnswer() const {
+        std::lock_guard lock(m_AnswerMutex);
+        return m_FirstAnswer;
+    }
 
 private:
     void AcceptLoop() {
@@ -107,12 +112,12 @@ private:
                 continue;
             }
             std::lock_guard lock(m_Mutex);
-            m_Pumps.emplace_back([this, client, drop] { Pump(client, drop); });
+            m_Pumps.emplace_back([this, client, drop, index] { Pump(client, drop, index == 0); });
         }
     }
 
     // Both ways until either side ends, or until the cut of a dropped connection.
-    void Pump(int client, bool drop) {
+    void Pump(int client, bool drop, bool first) {
         const int server = FaultNet::Connect(m_Upstream);
         std::size_t passed = 0;
         char buffer[4096];
@@ -128,6 +133,10 @@ private:
                 if (n <= 0) break;
                 if (drop) n = static_cast<ssize_t>(std::min<std::size_t>(static_cast<size_t>(n), m_PassBytes - passed));
                 if (::send(client, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) != n) break;
+                if (first) {
+                    std::lock_guard lock(m_AnswerMutex);
+                    m_FirstAnswer.append(buffer, static_cast<size_t>(n));
+                }
                 passed += static_cast<size_t>(n);
                 if (drop && passed >= m_PassBytes) break;
             }
@@ -144,6 +153,9 @@ private:
     std::atomic<bool> m_Stop{false};
     std::atomic<int> m_Accepted{0};
     std::mutex m_Mutex;
+    // Its own lock: the destructor holds m_Mutex while it joins the pumps that append here.
+    mutable std::mutex m_AnswerMutex;
+    std::string m_FirstAnswer;
     std::thread m_Accept;
     std::vector<std::thread> m_Pumps;
 };
