@@ -339,5 +339,29 @@ TEST_F(BundleReferencesTest, AWindowWhoseBundleCannotBeHadLeavesHomeUsable) {
     EXPECT_TRUE(AlertWnd::Instance);
 }
 
+// A window asset that no bundle of the manifest holds (its path falls to the bundle root, which
+// lacks it): its load ends, the message box tells why, and once it is closed every count stands
+// where it stood before.
+TEST_F(BundleReferencesTest, AWindowAssetNoBundleHoldsEndsItsLoadWithTheErrorShown) {
+    GoHome();
+    const std::map<std::string, int> counts = Counts();
+    const auto ended = [](Engine::Routine routine, bool& done) -> Engine::Routine {
+        co_await std::move(routine);
+        done = true;
+    };
+    bool done = false;
+    GData::StartCoroutine(ended(WindowLoader::Load<SettingWnd>("Assets/Bundles/GUI/Nowhere/NowhereWnd.prefab",
+                                                               GData::MainCanvas.get(), nullptr),
+                                done));
+    ASSERT_TRUE(StepUntil([&] { return done; })) << "the load ends";
+    EXPECT_EQ(Settings(), nullptr);
+    ASSERT_TRUE(AlertWnd::Instance);
+    const std::string shown = AlertWnd::Instance->CommentText->text();
+    EXPECT_EQ(shown, "The asset Assets/Bundles/GUI/Nowhere/NowhereWnd.prefab is not in the bundle assets-bundles.");
+    Tap("AlertWnd/Panel/OkBtn");
+    EXPECT_FALSE(AlertWnd::Instance);
+    EXPECT_EQ(Counts(), counts);
+}
+
 }  // namespace
 }  // namespace Velmo::Testing
