@@ -187,7 +187,7 @@ Routine HeroPicWnd::LoadSpine() {
         WindowLoader::Waiting waiting(path);
         co_await request;
         waiting.Arrived();
-        std::shared_ptr<const HeroSkeleton> skeleton = WindowLoader::Source<HeroSkeleton>(*request, path);
+        std::shared_ptr<const HeroSkeleton> skeleton = WindowLoader::PartSource<HeroSkeleton>(*request, path);
         prefab = skeleton ? request->asset<Prefab>() : nullptr;
         if (prefab && !WindowLoader::Keep(LoadSpines, path, prefab)) prefab = LoadSpines[path];
     }

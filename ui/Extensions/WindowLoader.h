@@ -39,14 +39,22 @@ struct WindowLoader {
 
     // The window's component of its finished interface-asset load (the asset kept alive with it).
     // None when the asset is missing or lacks the component: no window opens to give the load's
-    // reference back, so it is given back here.
+    // reference back, so it is given back here, and the loader's reason, when it has one, is shown.
     template <class W>
     static std::shared_ptr<const W> Source(const Velmo::Engine::AssetRequest& request, const std::string& path) {
+        std::shared_ptr<const W> source = PartSource<W>(request, path);
+        if (!source && !request.error().empty()) AlertWnd::Create("", request.error(), "");
+        return source;
+    }
+
+    // As Source, for a part an open window loads (a figure's skeleton): the window shows what it
+    // has without it, and nothing is told.
+    template <class W>
+    static std::shared_ptr<const W> PartSource(const Velmo::Engine::AssetRequest& request, const std::string& path) {
         auto prefab = request.asset<Velmo::Engine::Prefab>();
         const W* source = prefab ? prefab->template component<W>() : nullptr;
         if (!source) {
             UIHost::ReleaseAsset(path);
-            if (!request.error().empty()) AlertWnd::Create("", request.error(), "");
             return nullptr;
         }
         return std::shared_ptr<const W>(std::move(prefab), source);
