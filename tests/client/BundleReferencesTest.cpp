@@ -255,13 +255,16 @@ TEST_F(BundleReferencesTest, AWindowClosedWhileItsPictureLoadsLeavesEveryCountAs
     const GameCore::HeroSystem::HeroBookSetting* book = MainWnd::Instance->HeroPicWnd->HeroBook();
     ASSERT_TRUE(book);
     const std::string figure = BundleOf(HeroExtensions::GetBodyPath(*book));
+    int figureBefore = 0;
+    // The picture's load has taken its reference; its request ends in a later frame.
+    const auto pictureLoading = [&] { return Bundles().ReferencedCount(figure) > figureBefore; };
     Engine::SceneObject& parent = *GData::MainCanvas;
     const struct {
         const char* Name;
         std::function<void()> Open;
         std::function<Engine::Component*()> Window;
         std::function<void()> Close;
-        bool CloseWhilePictureLoads;  // else closed once it has settled
+        std::function<bool()> Ready;  // when to close
     } roads[] = {
         {"Profile",
          [&] {
@@ -269,9 +272,11 @@ TEST_F(BundleReferencesTest, AWindowClosedWhileItsPictureLoadsLeavesEveryCountAs
              links.GetHeroBookFunc = [book] { return book; };
              GData::StartCoroutine(WindowCreators::MainHeroWnd(parent, links));
          },
-         [this] { return Find<MainHeroWnd>(); }, [this] { Find<MainHeroWnd>()->CloseWnd(); }, true},
+         [this] { return Find<MainHeroWnd>(); }, [this] { Find<MainHeroWnd>()->CloseWnd(); },
+         [&] { return Find<MainHeroWnd>() && pictureLoading(); }},
         {"Banners", [&] { GData::StartCoroutine(WindowCreators::BannerWnd(parent, nullptr, nullptr, nullptr, book)); },
-         [this] { return Find<BannerWnd>(); }, [this] { Find<BannerWnd>()->CloseWnd(); }, true},
+         [this] { return Find<BannerWnd>(); }, [this] { Find<BannerWnd>()->CloseWnd(); },
+         [&] { return Find<BannerWnd>() && pictureLoading(); }},
         {"PresidentRoomAskedTwice",
          [&] {
              PresidentWndInfo info;
@@ -281,24 +286,18 @@ TEST_F(BundleReferencesTest, AWindowClosedWhileItsPictureLoadsLeavesEveryCountAs
          },
          [] { return PresidentWnd::Instance.get(); },
          [this] {
-             // The room's feature tutorial, when it came up, goes first.
-             if (auto* help = Find<HelpWnd>()) help->CloseWnd();
+             Find<HelpWnd>()->CloseWnd();
              PresidentWnd::Instance->ClickBackBtn();
          },
-         false},
+         // The room has opened and brought up its feature tutorial, which this account has not seen.
+         [this] { return PresidentWnd::Instance && Find<HelpWnd>(); }},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.Name);
         const std::map<std::string, int> counts = Counts();
-        const int figureBefore = Bundles().ReferencedCount(figure);
+        figureBefore = Bundles().ReferencedCount(figure);
         road.Open();
-        if (road.CloseWhilePictureLoads) {
-            // The picture's load has taken its reference; its request ends in a later frame.
-            ASSERT_TRUE(StepUntil([&] { return road.Window() && Bundles().ReferencedCount(figure) > figureBefore; }));
-        } else {
-            ASSERT_TRUE(StepUntil([&] { return road.Window() != nullptr; }));
-            for (int i = 0; i < 30; ++i) m_Scene->step(0.05f);
-        }
+        ASSERT_TRUE(StepUntil(road.Ready));
         road.Close();
         // The room's back leaves its mask for the window it goes back to, which this test has not.
         EXPECT_TRUE(StepUntil([&] { return !road.Window() && Settled(); }))
