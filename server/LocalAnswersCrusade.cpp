@@ -119,20 +119,25 @@ void Attacked(GuildData& guild, const Guid& who, uint32_t group, int64_t hurt, D
     }
 }
 
+// A guild's row in a raid group's ranking.
+std::shared_ptr<GuildCrusadeRankData> RankRow(const GuildData& guild, uint32_t group, int64_t points) {
+    auto rank = std::make_shared<GuildCrusadeRankData>();
+    rank->GuildId = guild.Id;
+    rank->GuildName = guild.Name;
+    rank->GuildLevel = guild.Level;
+    rank->CrusadeGroup = group;
+    rank->MemberAmount = static_cast<int32_t>(guild.Members.size());
+    rank->Point = points;
+    return rank;
+}
+
 // The other fixture guilds in a raid group's ranking, with points from `first` up by `step`.
 void RankOthers(LocalAccount& account, const Guid& own, uint32_t group, int64_t first, int64_t step) {
     int64_t points = first;
     for (const auto& other : GuildsOf(account)) {
         if (!other || other->Id == own) continue;
-        auto rank = std::make_shared<GuildCrusadeRankData>();
-        rank->GuildId = other->Id;
-        rank->GuildName = other->Name;
-        rank->GuildLevel = other->Level;
-        rank->CrusadeGroup = group;
-        rank->MemberAmount = static_cast<int32_t>(other->Members.size());
-        rank->Point = points;
+        account.Crusade->Others.push_back(RankRow(*other, group, points));
         points += step;
-        account.Crusade->Others.push_back(rank);
     }
 }
 
@@ -179,16 +184,8 @@ std::vector<std::shared_ptr<GuildCrusadeRankData>> Ranking(LocalAccount& account
     for (const auto& other : Crusade(account).Others)
         if (other && other->CrusadeGroup == group) rows.push_back(std::make_shared<GuildCrusadeRankData>(*other));
     if (const auto guild = OwnGuildOf(account))
-        if (const auto progress = ProgressOf(*guild, group)) {
-            auto own = std::make_shared<GuildCrusadeRankData>();
-            own->GuildId = guild->Id;
-            own->GuildName = guild->Name;
-            own->GuildLevel = guild->Level;
-            own->CrusadeGroup = group;
-            own->MemberAmount = static_cast<int32_t>(guild->Members.size());
-            own->Point = progress->CrusadePoint;
-            rows.push_back(own);
-        }
+        if (const auto progress = ProgressOf(*guild, group))
+            rows.push_back(RankRow(*guild, group, progress->CrusadePoint));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Point > b->Point; });
     int32_t rank = 0;
     int64_t previous = -1;

@@ -197,9 +197,9 @@ LocalGameServer::LocalGameServer(Options options)
     : m_Options(std::move(options)), m_Login(m_Options.Login), m_Http(std::make_unique<HttpTestServer>()) {
     m_Folder = fs::temp_directory_path() / ("velmo-local-server-" + std::to_string(std::random_device{}()));
     fs::create_directories(m_Folder);
-    auto serializer = GameSerializer();
-    m_ExpectedHash = m_Options.ExpectedProtocolHash ? m_Options.ExpectedProtocolHash : serializer->ProtocolHash();
-    m_Game = std::make_unique<LoopbackGameServer>(std::move(serializer));
+    m_Serializer = GameSerializer();
+    m_ExpectedHash = m_Options.ExpectedProtocolHash ? m_Options.ExpectedProtocolHash : m_Serializer->ProtocolHash();
+    m_Game = std::make_unique<LoopbackGameServer>(m_Serializer);
     m_Game->SetScript([this](const Network::Protocols::ProtocolBase& received) { return Answer(received); });
     HttpTestServer& http = *m_Http;
 

@@ -91,6 +91,8 @@ public:
     std::vector<std::string> Unanswered() const;
     // The hash logins must carry.
     uint32_t ExpectedProtocolHash() const { return m_ExpectedHash; }
+    // How the game's messages are written on the wire, for a test that reads the bytes.
+    const Network::Protocols::IProtocolSerializer& Serializer() const { return *m_Serializer; }
 
 private:
     std::vector<LoopbackGameServer::Step> Answer(const Network::Protocols::ProtocolBase& received);
@@ -100,6 +102,7 @@ private:
     std::vector<std::string> m_Unanswered;
     std::atomic<LoginAnswer> m_Login;
     uint32_t m_ExpectedHash = 0;
+    std::shared_ptr<const Network::Protocols::IProtocolSerializer> m_Serializer;
     std::filesystem::path m_Folder;
     std::unique_ptr<HttpTestServer> m_Http;
     std::unique_ptr<LoopbackGameServer> m_Game;

@@ -93,6 +93,12 @@ protected:
 
     static AssetBundleManager& Bundles() { return AssetBundleManager::Instance(); }
 
+    // Runs `routine` to its end, then sets `done`.
+    static Engine::Routine Ended(Engine::Routine routine, bool& done) {
+        co_await std::move(routine);
+        done = true;
+    }
+
     // Every bundle's reference count, to compare a road's end with the counts before it began.
     static std::map<std::string, int> Counts() {
         std::map<std::string, int> counts;
@@ -195,10 +201,6 @@ TEST_F(BundleReferencesTest, AMissingPictureWhoseBundleAnotherHolderUsesLeavesIt
 // where it stood before the window was asked for.
 TEST_F(BundleReferencesTest, ALoadWhoseWindowNeverOpensLeavesEveryCountAsItWas) {
     GoHome();
-    const auto ended = [](Engine::Routine routine, bool& done) -> Engine::Routine {
-        co_await std::move(routine);
-        done = true;
-    };
     const struct {
         const char* Name;
         // Starts the road; its routines set the flags once they have ended.
@@ -208,14 +210,14 @@ TEST_F(BundleReferencesTest, ALoadWhoseWindowNeverOpensLeavesEveryCountAsItWas) 
         {"LacksTheWindowsComponent",
          [&](bool& first, bool& second) {
              GData::StartCoroutine(
-                 ended(WindowLoader::Load<SettingWnd>(MainWnd::Path, GData::MainCanvas.get(), nullptr), first));
+                 Ended(WindowLoader::Load<SettingWnd>(MainWnd::Path, GData::MainCanvas.get(), nullptr), first));
              second = true;
          }},
         // Asked twice at once: one overlay opens (and, given no group, closes), the other gives back.
         {"TutorialOverlayAskedTwice",
          [&](bool& first, bool& second) {
-             GData::StartCoroutine(ended(GuideWndOverlay::Create(0), first));
-             GData::StartCoroutine(ended(GuideWndOverlay::Create(0), second));
+             GData::StartCoroutine(Ended(GuideWndOverlay::Create(0), first));
+             GData::StartCoroutine(Ended(GuideWndOverlay::Create(0), second));
          }},
         // The window that shows a hero's pictures closes while the first one loads.
         {"HeroPicturesWhoseOwnerCloses",
@@ -225,7 +227,7 @@ TEST_F(BundleReferencesTest, ALoadWhoseWindowNeverOpensLeavesEveryCountAsItWas) 
              Engine::SceneObject& owner = GData::MainCanvas->createChild("Owner");
              auto& body = owner.createChild("Body").addComponent<Engine::Image>();
              auto& face = owner.createChild("Face").addComponent<Engine::Image>();
-             GData::StartCoroutine(ended(HeroPictures::LoadBodyAndFace(Engine::Ref<Engine::Component>(&body), &body,
+             GData::StartCoroutine(Ended(HeroPictures::LoadBodyAndFace(Engine::Ref<Engine::Component>(&body), &body,
                                                                        &face, book, [](const std::string&) {}),
                                          first));
              Engine::destroy(&owner);
@@ -344,12 +346,8 @@ TEST_F(BundleReferencesTest, AWindowWhoseBundleCannotBeHadLeavesHomeUsable) {
 TEST_F(BundleReferencesTest, AWindowAssetNoBundleHoldsEndsItsLoadWithTheErrorShown) {
     GoHome();
     const std::map<std::string, int> counts = Counts();
-    const auto ended = [](Engine::Routine routine, bool& done) -> Engine::Routine {
-        co_await std::move(routine);
-        done = true;
-    };
     bool done = false;
-    GData::StartCoroutine(ended(WindowLoader::Load<SettingWnd>("Assets/Bundles/GUI/Nowhere/NowhereWnd.prefab",
+    GData::StartCoroutine(Ended(WindowLoader::Load<SettingWnd>("Assets/Bundles/GUI/Nowhere/NowhereWnd.prefab",
                                                                GData::MainCanvas.get(), nullptr),
                                 done));
     ASSERT_TRUE(StepUntil([&] { return done; })) << "the load ends";

@@ -18,9 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Network/Protocols/ProtocolSerializer.h"
+#include "core/Network/Protocols/IProtocolSerializer.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
-#include "gamecore/GameCoreModule.h"
 #include "server/LocalGameServer.h"
 #include "tests/client/ClientProcess.h"
 #include "tests/client/FaultRelay.h"
@@ -50,10 +49,8 @@ Road Read(const std::string& output) {
 
 // The byte of the server's side of a connection just after its first friend load, none when the
 // load is not among the bytes: the WebSocket messages after the upgrade's answer, each decoded.
-std::optional<std::size_t> FriendLoadEnd(const std::string& bytes) {
-    Network::Protocols::ProtocolSerializerOptions options;
-    options.ObjectSerializerOptions.Modules.push_back(&GameCore::GameCoreModule());
-    const Network::Protocols::ProtocolSerializer serializer(std::move(options));
+std::optional<std::size_t> FriendLoadEnd(const std::string& bytes,
+                                         const Network::Protocols::IProtocolSerializer& serializer) {
     const auto byte = [&bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
     std::size_t at = bytes.find("\r\n\r\n");
     if (at == std::string::npos) return std::nullopt;
@@ -84,7 +81,8 @@ std::optional<std::size_t> FriendLoadEnd(const std::string& bytes) {
 
 struct LoginRun {
     ClientRun Client;
-    std::string FirstAnswer;  // the server's side of the first connection, as far as it passed
+    std::size_t FirstAnswerBytes = 0;          // the server's side of the first connection, as far as it passed
+    std::optional<std::size_t> FriendLoadEnd;  // where the friend load ends among those bytes
 };
 
 // The client logs in through a relay that cuts the first connection after `cut` bytes of the
@@ -104,7 +102,9 @@ LoginRun LoginThrough(std::optional<std::size_t> cut) {
     LoginRun run;
     run.Client = RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 120 --settings '" +
                             (scratch / "settings.json").string() + "' --play '" + (scratch / "run.play").string() + "'");
-    run.FirstAnswer = relay.FirstAnswer();
+    const std::string answer = relay.FirstAnswer();
+    run.FirstAnswerBytes = answer.size();
+    run.FriendLoadEnd = FriendLoadEnd(answer, server.Serializer());
     fs::remove_all(scratch);
     return run;
 }
@@ -112,9 +112,9 @@ LoginRun LoginThrough(std::optional<std::size_t> cut) {
 TEST(FriendInfoFaultTest, TheDetailsAreAskedOnceWhereverTheLoginsConnectionDrops) {
     const LoginRun whole = LoginThrough(std::nullopt);
     ASSERT_EQ(whole.Client.Status, 0) << whole.Client.Output;
-    const std::optional<std::size_t> load = FriendLoadEnd(whole.FirstAnswer);
+    const std::optional<std::size_t> load = whole.FriendLoadEnd;
     ASSERT_TRUE(load) << "the friend load came on the login's connection";
-    const std::size_t end = whole.FirstAnswer.size();
+    const std::size_t end = whole.FirstAnswerBytes;
     ASSERT_GT(end, *load + 1) << "the details' answer follows the friend load";
     bool reconnected = false;
     // Two cuts before the friend load is whole, two after it.
