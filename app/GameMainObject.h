@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Assets/LoadResourceManager.h"
 #include "app/Assets/LoadTextureManager.h"
 #include "app/Sound/SoundManager.h"
@@ -26,14 +27,14 @@ class ServerOption;
 
 class GameMainObject : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<SoundManager> Sound;
-    Velmo::Engine::Ref<LoadTextureManager> LoadTexture;
-    Velmo::Engine::Ref<LoadResourceManager> LoadResource;
-    Velmo::Engine::Ref<EscapeManager> Escape;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainCanvas;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AlertCanvas;
-    Velmo::Engine::Ref<Velmo::Engine::Camera> MainCamera;
-    Velmo::Engine::Ref<Velmo::Engine::PostProcessing> PostProcessing;
+    Velmo::Engine::AssetRef<SoundManager> Sound{"GameMainObject.Sound"};
+    Velmo::Engine::AssetRef<LoadTextureManager> LoadTexture{"GameMainObject.LoadTexture"};
+    Velmo::Engine::AssetRef<LoadResourceManager> LoadResource{"GameMainObject.LoadResource"};
+    Velmo::Engine::AssetRef<EscapeManager> Escape{"GameMainObject.Escape"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainCanvas{"GameMainObject.MainCanvas"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AlertCanvas{"GameMainObject.AlertCanvas"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"GameMainObject.MainCamera"};
+    Velmo::Engine::AssetRef<Velmo::Engine::PostProcessing> PostProcessing{"GameMainObject.PostProcessing"};
     bool GuideEnable = true;
     // The inviter's id taken from a deep link; sent at login.
     std::string RecommendInviteId;
@@ -70,7 +71,7 @@ protected:
 
 private:
     // The solid-colour mask currently shown.
-    Velmo::Engine::Ref<SolidColorMask> MaskObj;
+    Velmo::Engine::AssetRef<SolidColorMask> MaskObj{"GameMainObject.MaskObj"};
     Velmo::Platform::SubscriptionId m_LinkSubscription = 0;
     // The log target attached when waking; detached with the component.
     std::shared_ptr<Velmo::Loggers::ILogTarget> m_LogWriter;

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/UseSkillParameter.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -24,10 +25,10 @@ class ActionFrame : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> InterfaceAtlas{"ActionFrame.InterfaceAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroIconAtlas{"ActionFrame.HeroIconAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> ElementBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Image> MonsterTip;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SupportTip;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementBackground{"ActionFrame.ElementBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroIcon{"ActionFrame.HeroIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MonsterTip{"ActionFrame.MonsterTip"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SupportTip{"ActionFrame.SupportTip"};
     // Owned by the model.
     GameCore::BattleSystem::Model::BattleUnit* Unit = nullptr;
     int32_t Speed = 0;
@@ -50,17 +51,17 @@ class ActionFrameControl : public Velmo::Engine::Component {
 public:
     static constexpr float FRAME_INTERVAL = 60.0f;
 
-    Velmo::Engine::Ref<ActionFrame> ActionFrameTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FrameParent;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    Velmo::Engine::AssetRef<ActionFrame> ActionFrameTemplate{"ActionFrameControl.ActionFrameTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FrameParent{"ActionFrameControl.FrameParent"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TweenP{"ActionFrameControl.TweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"ActionFrameControl.TweenA"};
     // Owned by the battle window.
     GameCore::BattleSystem::Model::BattleModel* Model = nullptr;
     std::function<void(UseSkillParameter)> UseSkillAction;
     std::function<void(GameCore::BattleSystem::Model::BattleHero*)> HeroActiveAction;
     std::function<void()> RoundEndAction;
-    std::vector<Velmo::Engine::Ref<ActionFrame>> ActionFrames;
-    Velmo::Engine::Ref<ActionFrame> NowActionFrame;
+    Velmo::Engine::AssetRefs<ActionFrame> ActionFrames{"ActionFrameControl.ActionFrames"};
+    Velmo::Engine::AssetRef<ActionFrame> NowActionFrame{"ActionFrameControl.NowActionFrame"};
 
     void Initialize();
     void WaveInitialize();
@@ -93,9 +94,9 @@ private:
 
 class AutoBattleControl : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AutoBtnTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> AutoBtnTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CancelAutoBtn;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> AutoBtnTweenA{"AutoBattleControl.AutoBtnTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> AutoBtnTweenP{"AutoBattleControl.AutoBtnTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CancelAutoBtn{"AutoBattleControl.CancelAutoBtn"};
     std::function<void(bool)> ClickAutoAction;
     bool IsAutoBattle = false;
 
@@ -124,7 +125,7 @@ class SpeedControl : public Velmo::Engine::Component {
 public:
     static constexpr const char* BATTLE_SPEED = "BattleSpeed";
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> SpeedText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SpeedText{"SpeedControl.SpeedText"};
     float Speed = 1.0f;
 
     bool NeedChangeSpeed() const { return m_NeedChangeSpeed; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -19,9 +20,9 @@ class BattleLoadScreen : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/Loading/BattleLoadScreen";
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Percent;
-    std::vector<Velmo::Engine::Ref<Velmo::UI::TweenPosition>> WordTweenPositions;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Comment;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Percent{"BattleLoadScreen.Percent"};
+    Velmo::Engine::AssetRefs<Velmo::UI::TweenPosition> WordTweenPositions{"BattleLoadScreen.WordTweenPositions"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"BattleLoadScreen.Comment"};
     bool Finished = false;
     BattleLoadInfo* Info = nullptr;
     // The batch preloader; the program's when unset.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -35,9 +36,9 @@ class ItemObj;
 class MenuHero : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroIconAtlas{"MenuHero.HeroIconAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Level;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Retreat;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroIcon{"MenuHero.HeroIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"MenuHero.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Retreat{"MenuHero.Retreat"};
     GameCore::BattleSystem::Protocols::Structure::BattleKind Kind{};
     GameCore::BattleSystem::Model::BattleHero* Hero = nullptr;
 
@@ -50,10 +51,10 @@ public:
 // One possible drop: the item's icon and its chance.
 class MonsterDropItemInfo : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<ItemObj> ItemObjTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Probability;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemParent;
-    Velmo::Engine::Ref<ItemObj> Item;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjTemplate{"MonsterDropItemInfo.ItemObjTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Probability{"MonsterDropItemInfo.Probability"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemParent{"MonsterDropItemInfo.ItemParent"};
+    Velmo::Engine::AssetRef<ItemObj> Item{"MonsterDropItemInfo.Item"};
 
     // None, or a drop whose item has no row, hides the entry.
     void SetData(const GameCore::HeroSystem::MonsterDropItem* drop);
@@ -72,9 +73,9 @@ public:
     static constexpr std::size_t DropCount = 3;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> IconAtlas{"MonsterDropInfo.IconAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> MonsterIcon;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemParent;
-    Velmo::Engine::Ref<MonsterDropItemInfo> MonsterDropItemTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MonsterIcon{"MonsterDropInfo.MonsterIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemParent{"MonsterDropInfo.ItemParent"};
+    Velmo::Engine::AssetRef<MonsterDropItemInfo> MonsterDropItemTemplate{"MonsterDropInfo.MonsterDropItemTemplate"};
     std::array<Velmo::Engine::Ref<MonsterDropItemInfo>, DropCount> DropItems{};
 
     // None destroys the row.
@@ -90,9 +91,9 @@ public:
     static constexpr int32_t OptionCount = 4;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BattleMenuAtlas{"SetInfoBox.BattleMenuAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
-    Velmo::Engine::Ref<Velmo::Engine::Button> Btn;
-    Velmo::Engine::Ref<Velmo::Engine::Label> OnOffText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"SetInfoBox.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> Btn{"SetInfoBox.Btn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnOffText{"SetInfoBox.OnOffText"};
     Velmo::Engine::Color AskOnColor = Velmo::Engine::Color::white();
     Velmo::Engine::Color AskOffColor = Velmo::Engine::Color::white();
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> EnterSound{"SetInfoBox.EnterSound"};
@@ -119,10 +120,10 @@ protected:
 
 class SetInfoMenu : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<SetInfoBox> SetInfoBoxTemplate;
+    Velmo::Engine::AssetRef<SetInfoBox> SetInfoBoxTemplate{"SetInfoMenu.SetInfoBoxTemplate"};
     std::function<void()> ShowElementLineAction;
     std::function<void()> ShowHPAction;
-    std::vector<Velmo::Engine::Ref<SetInfoBox>> SetInfoBoxs;
+    Velmo::Engine::AssetRefs<SetInfoBox> SetInfoBoxs{"SetInfoMenu.SetInfoBoxs"};
 
     // Every row back to on; the lines and HP displays are redrawn once.
     void Default();
@@ -147,25 +148,25 @@ public:
     static constexpr std::size_t PartyCells = 6;
 
     int32_t HERO_AMOUNT = 6;
-    Velmo::Engine::Ref<MenuHero> MenuHeroTemplate;
-    Velmo::Engine::Ref<MonsterDropInfo> MobDropInfoTemplate;
-    Velmo::Engine::Ref<SetInfoMenu> SetInfoMenuTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> StageName;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DropItemAmount;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SetBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RetreatBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RetreatBtnLock;
+    Velmo::Engine::AssetRef<MenuHero> MenuHeroTemplate{"BattleMenu.MenuHeroTemplate"};
+    Velmo::Engine::AssetRef<MonsterDropInfo> MobDropInfoTemplate{"BattleMenu.MobDropInfoTemplate"};
+    Velmo::Engine::AssetRef<SetInfoMenu> SetInfoMenuTemplate{"BattleMenu.SetInfoMenuTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemPart{"BattleMenu.DropItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageName{"BattleMenu.StageName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemParent{"BattleMenu.DropItemParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DropItemAmount{"BattleMenu.DropItemAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"BattleMenu.HeroParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SetBtn{"BattleMenu.SetBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RetreatBtn{"BattleMenu.RetreatBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RetreatBtnLock{"BattleMenu.RetreatBtnLock"};
     std::function<void()> ShowElementLineAction;
     std::function<void()> ShowHPAction;
-    std::vector<Velmo::Engine::Ref<MenuHero>> MenuHeros;
-    std::vector<Velmo::Engine::Ref<MonsterDropInfo>> MobDropInfos;
+    Velmo::Engine::AssetRefs<MenuHero> MenuHeros{"BattleMenu.MenuHeros"};
+    Velmo::Engine::AssetRefs<MonsterDropInfo> MobDropInfos{"BattleMenu.MobDropInfos"};
     // Owned by the battle window.
     BattleModel* Model = nullptr;
     std::vector<BattleHero*> AllHeros;
-    Velmo::Engine::Ref<SetInfoMenu> SetInfoMenuObj;
+    Velmo::Engine::AssetRef<SetInfoMenu> SetInfoMenuObj{"BattleMenu.SetInfoMenuObj"};
     float OldScale = 1.0f;
     bool IsLock = false;
 

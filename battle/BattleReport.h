@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/BattleLoadInfo.h"
 #include "battle/BattleWnd.h"
 #include "engine/Assets/AssetField.h"
@@ -55,21 +56,21 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankFrameAtlas{"ReportHero.RankFrameAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LevelUpSound{"ReportHero.LevelUpSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> AddExpSound{"ReportHero.AddExpSound"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Frame;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Element;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Level;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ExpPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> AddExpValue;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"ReportHero.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ReportHero.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Frame{"ReportHero.Frame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"ReportHero.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"ReportHero.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Rank{"ReportHero.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExpPart{"ReportHero.ExpPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExpBar{"ReportHero.ExpBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddExpValue{"ReportHero.AddExpValue"};
     float ExpShowTime = 2.0f;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LvUPTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> LvUPTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AddFavorabilityHeart;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> LvUPTweenA{"ReportHero.LvUPTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> LvUPTweenP{"ReportHero.LvUPTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AddFavorabilityHeart{"ReportHero.AddFavorabilityHeart"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> HeartSound{"ReportHero.HeartSound"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ParticlePart{"ReportHero.ParticlePart"};
     GameCore::BattleSystem::Protocols::Structure::BattleKind Kind{};
     std::shared_ptr<const AddExpHero> Hero;
     int32_t MaxLevel = 1;
@@ -101,11 +102,11 @@ private:
 // The money and dropped items of a battle that is not a guild raid.
 class ReportAward : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<ItemObj> ItemObjTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Label> GetMoney;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemParent;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjTemplate{"ReportAward.ItemObjTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GetMoney{"ReportAward.GetMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemParent{"ReportAward.DropItemParent"};
     float DropItemDelayBase = 0.25f;
-    std::vector<Velmo::Engine::Ref<ItemObj>> DropItems;
+    Velmo::Engine::AssetRefs<ItemObj> DropItems{"ReportAward.DropItems"};
 
     void Initialize(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& data);
     // Cell i fades in after i times DropItemDelayBase.
@@ -124,16 +125,16 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossBackgroundAtlas{"ReportCrusade.BossBackgroundAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossAtlas{"ReportCrusade.BossAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ReportCrusade.ElementAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> BossBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Boss;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HPValue;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HPBar;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ElementPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Score;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DamageRate;
-    Velmo::Engine::Ref<Velmo::Engine::Label> GetMoney;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BossBackground{"ReportCrusade.BossBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Boss{"ReportCrusade.Boss"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossName{"ReportCrusade.BossName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossLevel{"ReportCrusade.BossLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HPValue{"ReportCrusade.HPValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HPBar{"ReportCrusade.HPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementPic{"ReportCrusade.ElementPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Score{"ReportCrusade.Score"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DamageRate{"ReportCrusade.DamageRate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GetMoney{"ReportCrusade.GetMoney"};
 
     // A missing raid record, raid stage row or stage row is logged and leaves the panel as it is.
     void Initialize(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& data);
@@ -157,33 +158,33 @@ public:
     static constexpr float HeroCellY = 33.0f;
     static constexpr uint32_t CrusadeTipTextId = 230;
 
-    Velmo::Engine::Ref<ReportHero> ReportHeroTemplate;
-    Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassItemTemplate;
-    Velmo::Engine::Ref<InviteFriendAskWnd> InviteFriendAskWndTemplate;
+    Velmo::Engine::AssetRef<ReportHero> ReportHeroTemplate{"BattleReport.ReportHeroTemplate"};
+    Velmo::Engine::AssetRef<ShowFirstPassItem> ShowFirstPassItemTemplate{"BattleReport.ShowFirstPassItemTemplate"};
+    Velmo::Engine::AssetRef<InviteFriendAskWnd> InviteFriendAskWndTemplate{"BattleReport.InviteFriendAskWndTemplate"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BattleWinSound{"BattleReport.BattleWinSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BattleLoseSound{"BattleReport.BattleLoseSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LevelUpSound{"BattleReport.LevelUpSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> AddExpSound{"BattleReport.AddExpSound"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> WinPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LosePart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> StageName;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> GetExp;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReBattleBtnObj;
-    Velmo::Engine::Ref<Velmo::Engine::Button> ReBattleBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NextBtnObj;
-    Velmo::Engine::Ref<Velmo::Engine::Button> NextBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Button> GoToHeroWndBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Button> BackBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HomeBtn;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> RerpotTweenAlpha;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> RerpotTweenPosition;
-    Velmo::Engine::Ref<::ReportAward> ReportAwardControl;
-    Velmo::Engine::Ref<::ReportCrusade> ReportCrusadeControl;
-    Velmo::Engine::Ref<::MaterialInfo> MaterialInfoControl;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"BattleReport.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"BattleReport.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WinPart{"BattleReport.WinPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LosePart{"BattleReport.LosePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageName{"BattleReport.StageName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"BattleReport.HeroParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExpBar{"BattleReport.ExpBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GetExp{"BattleReport.GetExp"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReBattleBtnObj{"BattleReport.ReBattleBtnObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> ReBattleBtn{"BattleReport.ReBattleBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NextBtnObj{"BattleReport.NextBtnObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> NextBtn{"BattleReport.NextBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> GoToHeroWndBtn{"BattleReport.GoToHeroWndBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> BackBtn{"BattleReport.BackBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HomeBtn{"BattleReport.HomeBtn"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> RerpotTweenAlpha{"BattleReport.RerpotTweenAlpha"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> RerpotTweenPosition{"BattleReport.RerpotTweenPosition"};
+    Velmo::Engine::AssetRef<::ReportAward> ReportAwardControl{"BattleReport.ReportAwardControl"};
+    Velmo::Engine::AssetRef<::ReportCrusade> ReportCrusadeControl{"BattleReport.ReportCrusadeControl"};
+    Velmo::Engine::AssetRef<::MaterialInfo> MaterialInfoControl{"BattleReport.MaterialInfoControl"};
     float ExpShowTime = 2.0f;
     int32_t HERO_CNT = 5;
 
@@ -195,8 +196,8 @@ public:
     // Set once the first-frame set-up is done; the creator waits for it before playing.
     bool Started = false;
 
-    Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassWnd;
-    std::vector<Velmo::Engine::Ref<ReportHero>> ReportHeros;
+    Velmo::Engine::AssetRef<ShowFirstPassItem> ShowFirstPassWnd{"BattleReport.ShowFirstPassWnd"};
+    Velmo::Engine::AssetRefs<ReportHero> ReportHeros{"BattleReport.ReportHeros"};
     int32_t NowLevel = 1;
     int64_t NowExp = 0;
     int64_t NowAddExp = 0;

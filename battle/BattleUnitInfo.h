@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/BattleExtensions.h"
 #include "battle/DefenderInfo.h"
 #include "battle/HeroControl.h"
@@ -169,7 +170,7 @@ public:
 
 class BattleMonsterInfo : public BattleUnitInfo<GameCore::BattleSystem::Model::BattleMonster> {
 public:
-    Velmo::Engine::Ref<MonsterInfoObj> InfoObj;
+    Velmo::Engine::AssetRef<MonsterInfoObj> InfoObj{"BattleMonsterInfo.InfoObj"};
     bool _IsSelect = false;
 
     bool IsSelect() const { return _IsSelect && IsAlive(); }

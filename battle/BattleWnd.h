@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/ActionFrameControl.h"
 #include "battle/BattleLoadInfo.h"
 #include "battle/BattleLoadScreen.h"
@@ -101,11 +102,11 @@ public:
         Vector3(-230.0f, 30.0f, 450.0f), Vector3(-300.0f, -55.0f, 225.0f), Vector3(-500.0f, 20.0f, 420.0f)};
 
     // Templates of the interface asset.
-    Ref<SkillDescription> SkillDescriptionTemplate;
+    Velmo::Engine::AssetRef<SkillDescription> SkillDescriptionTemplate{"BattleWnd.SkillDescriptionTemplate"};
     ObjectRef BattleReportTemplate;
-    Ref<HeroControl> HeroControlTemplate;
-    Ref<MonsterInfoObj> MonsterInfoObjTemplate;
-    Ref<MonsterInfoObj> BossInfoObjTemplate;
+    Velmo::Engine::AssetRef<HeroControl> HeroControlTemplate{"BattleWnd.HeroControlTemplate"};
+    Velmo::Engine::AssetRef<MonsterInfoObj> MonsterInfoObjTemplate{"BattleWnd.MonsterInfoObjTemplate"};
+    Velmo::Engine::AssetRef<MonsterInfoObj> BossInfoObjTemplate{"BattleWnd.BossInfoObjTemplate"};
     ObjectRef DamageValueTemplate;
     ObjectRef SetInTemplate;
     ObjectRef SetInReverseTemplate;
@@ -116,44 +117,44 @@ public:
     ObjectRef MissonCompleteAnimator;
     ObjectRef ChangeHeroWndTemplate;
     // Scene parts of the interface asset.
-    Ref<Velmo::Engine::Camera> MainCamera;
+    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"BattleWnd.MainCamera"};
     ObjectRef Monochrome;
     ObjectRef NoFollowCameraMonochrome;
     ObjectRef SpriteBackground;
     ObjectRef NoFollowCameraSpriteBackground;
-    Ref<Velmo::Engine::SpriteRenderer> Back01;
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Back01{"BattleWnd.Back01"};
     ObjectRef Back01Parent;
-    Ref<Velmo::Engine::SpriteRenderer> Back02;
-    Ref<Velmo::Engine::SpriteRenderer> Mid;
-    Ref<Velmo::Engine::SpriteRenderer> Floor;
-    Ref<Velmo::Engine::SpriteRenderer> FrontRight;
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Back02{"BattleWnd.Back02"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Mid{"BattleWnd.Mid"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Floor{"BattleWnd.Floor"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> FrontRight{"BattleWnd.FrontRight"};
     ObjectRef FrontRightParent;
-    Ref<Velmo::Engine::SpriteRenderer> FrontLeft;
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> FrontLeft{"BattleWnd.FrontLeft"};
     ObjectRef FrontLeftParent;
-    Ref<CycleBackground> CycleBackgroundControl;
-    Ref<Velmo::Engine::Image> GrayMask;
+    Velmo::Engine::AssetRef<CycleBackground> CycleBackgroundControl{"BattleWnd.CycleBackgroundControl"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> GrayMask{"BattleWnd.GrayMask"};
     ObjectRef InterfaceParent;
-    Ref<Velmo::UI::TweenPosition> ShadyTweenP;
-    Ref<::UpanishadsControl> UpanishadsControl;
-    Ref<SkillSetIn> SkillSetInObj;
-    Ref<LinkSkillSetIn> LinkSkillSetInObj;
-    Ref<Velmo::UI::TweenPosition> UpTweenP;
-    Ref<Velmo::UI::TweenAlpha> UpTweenA;
-    Ref<::WaveObj> WaveObj;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> ShadyTweenP{"BattleWnd.ShadyTweenP"};
+    Velmo::Engine::AssetRef<::UpanishadsControl> UpanishadsControl{"BattleWnd.UpanishadsControl"};
+    Velmo::Engine::AssetRef<SkillSetIn> SkillSetInObj{"BattleWnd.SkillSetInObj"};
+    Velmo::Engine::AssetRef<LinkSkillSetIn> LinkSkillSetInObj{"BattleWnd.LinkSkillSetInObj"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> UpTweenP{"BattleWnd.UpTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> UpTweenA{"BattleWnd.UpTweenA"};
+    Velmo::Engine::AssetRef<::WaveObj> WaveObj{"BattleWnd.WaveObj"};
     ObjectRef MenuBtn;
-    Ref<::SpeedControl> SpeedControl;
-    Ref<::AutoBattleControl> AutoBattleControl;
-    Ref<::ActionFrameControl> ActionFrameControl;
-    Ref<::ShowDamageControl> ShowDamageControl;
+    Velmo::Engine::AssetRef<::SpeedControl> SpeedControl{"BattleWnd.SpeedControl"};
+    Velmo::Engine::AssetRef<::AutoBattleControl> AutoBattleControl{"BattleWnd.AutoBattleControl"};
+    Velmo::Engine::AssetRef<::ActionFrameControl> ActionFrameControl{"BattleWnd.ActionFrameControl"};
+    Velmo::Engine::AssetRef<::ShowDamageControl> ShowDamageControl{"BattleWnd.ShowDamageControl"};
     ObjectRef ChangeHeroBtn;
-    Ref<::HeroInfoObj> HeroInfoObj;
+    Velmo::Engine::AssetRef<::HeroInfoObj> HeroInfoObj{"BattleWnd.HeroInfoObj"};
     ObjectRef SelectTargetTip;
     ObjectRef HeroControlParent;
-    Ref<::RoundShow> RoundShow;
+    Velmo::Engine::AssetRef<::RoundShow> RoundShow{"BattleWnd.RoundShow"};
     ObjectRef ElementLinePart;
-    std::vector<Ref<ElementLineControl>> ElementLines;
+    Velmo::Engine::AssetRefs<ElementLineControl> ElementLines{"BattleWnd.ElementLines"};
     ObjectRef LoadingParent;
-    Ref<Velmo::Engine::Image> WhiteMask;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> WhiteMask{"BattleWnd.WhiteMask"};
     ObjectRef Order6;
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> HeroClickSound{"BattleWnd.HeroClickSound"};
     ObjectRef SpotlightBackground;
@@ -163,11 +164,11 @@ public:
     ObjectRef SpotlightSideMask;
 
     // Made at start.
-    Ref<SkillDescription> SkillDescriptionWnd;
-    Ref<UnitInfo> UnitInfoOverlay;
+    Velmo::Engine::AssetRef<SkillDescription> SkillDescriptionWnd{"BattleWnd.SkillDescriptionWnd"};
+    Velmo::Engine::AssetRef<UnitInfo> UnitInfoOverlay{"BattleWnd.UnitInfoOverlay"};
     ObjectRef MenuWnd;
     ObjectRef ChangeHeroOverlay;
-    Ref<BattleLoadScreen> LoadScreen;
+    Velmo::Engine::AssetRef<BattleLoadScreen> LoadScreen{"BattleWnd.LoadScreen"};
     // Slot records stay in place once initialised: their views call back into them.
     std::array<BattleHeroInfo, 3> BattleHeroInfos{};
     std::array<BattleMonsterInfo, 3> BattleMonsterInfos{};
@@ -181,8 +182,8 @@ public:
     bool InitailIsFinished = false;
     Vector3 RunStartPosition{750.0f, 0.0f, 0.0f};
     Vector3 JumpOutPosition{900.0f, 0.0f, 0.0f};
-    Ref<Velmo::Engine::Animator> Next;
-    Ref<Velmo::Engine::Animator> MissonComplete;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> Next{"BattleWnd.Next"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> MissonComplete{"BattleWnd.MissonComplete"};
     std::shared_ptr<BattleLoadInfo> LoadInfo;
     std::function<void(const Velmo::Guid&)> SelectTargetAction;
     bool IsSelectMode = false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -15,7 +16,7 @@ class BoxOpen : public Velmo::Engine::Component, public Velmo::Engine::Animation
 public:
     static constexpr const char* OpenState = "P4";
 
-    Velmo::Engine::Ref<Velmo::Engine::Animator> BoxOpenAnimator;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> BoxOpenAnimator{"BoxOpen.BoxOpenAnimator"};
 
     // A missing clip plays nothing.
     void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Animator.h"
 
@@ -17,7 +18,7 @@ class BattleUnit;
 // One status icon; its animation's last key frame calls AnimatorEnd.
 class BuffEffectAnimator : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Animator> Ani;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> Ani{"BuffEffectAnimator.Ani"};
     std::function<void()> EndAction;
 
     void AnimatorEnd();
@@ -34,14 +35,27 @@ protected:
 
 class BuffEffectControl : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<BuffEffectAnimator> CurseAni, DeathAni, FleeAni, ParalysisAni, ProvocativeAni, RidiculeAni,
-        SealSkillAni, SleepAni;
+    Velmo::Engine::AssetRef<BuffEffectAnimator> CurseAni{"BuffEffectControl.CurseAni"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> DeathAni{"BuffEffectControl.DeathAni"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> FleeAni{"BuffEffectControl.FleeAni"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> ParalysisAni{"BuffEffectControl.ParalysisAni"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> ProvocativeAni{"BuffEffectControl.ProvocativeAni"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> RidiculeAni{"BuffEffectControl.RidiculeAni"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> SealSkillAni{"BuffEffectControl.SealSkillAni"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> SleepAni{"BuffEffectControl.SleepAni"};
     // Owned by the model.
     GameCore::BattleSystem::Model::BattleUnit* Unit = nullptr;
-    Velmo::Engine::Ref<BuffEffectAnimator> Curse, Death, Flee, Paralysis, Provocative, Ridicule, SealSkill, Sleep;
+    Velmo::Engine::AssetRef<BuffEffectAnimator> Curse{"BuffEffectControl.Curse"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> Death{"BuffEffectControl.Death"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> Flee{"BuffEffectControl.Flee"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> Paralysis{"BuffEffectControl.Paralysis"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> Provocative{"BuffEffectControl.Provocative"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> Ridicule{"BuffEffectControl.Ridicule"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> SealSkill{"BuffEffectControl.SealSkill"};
+    Velmo::Engine::AssetRef<BuffEffectAnimator> Sleep{"BuffEffectControl.Sleep"};
     bool Started = false;
     int32_t Index = 0;
-    std::vector<Velmo::Engine::Ref<BuffEffectAnimator>> ShowBuffEffects;
+    Velmo::Engine::AssetRefs<BuffEffectAnimator> ShowBuffEffects{"BuffEffectControl.ShowBuffEffects"};
 
     void Create();
     void UpdateBuffEffect(GameCore::BattleSystem::Model::BattleUnit* unit);

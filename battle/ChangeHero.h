@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/System/Guid.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -26,10 +27,10 @@ public:
     static constexpr float FrameRate = 8.0f;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementCircleAtals{"ChangeHero.ElementCircleAtals"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Collider;
-    Velmo::Engine::Ref<HeroSD> SDControl;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ElementCircle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Shadow;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Collider{"ChangeHero.Collider"};
+    Velmo::Engine::AssetRef<HeroSD> SDControl{"ChangeHero.SDControl"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementCircle{"ChangeHero.ElementCircle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Shadow{"ChangeHero.Shadow"};
     int32_t ChangeHeroIndex = -1;
     int32_t PartyIndex = -1;
     std::function<bool()> CanDragFunc;

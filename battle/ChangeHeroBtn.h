@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
@@ -13,8 +14,8 @@ class ChangeHeroBtn : public Velmo::Engine::Component {
 public:
     static constexpr uint32_t CooldownTextId = 246;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> CooldownRound;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CooldownRound{"ChangeHeroBtn.CooldownRound"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mask{"ChangeHeroBtn.Mask"};
     std::function<void()> ClickAction;
     int32_t Round = 0;
 

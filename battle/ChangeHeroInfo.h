@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -24,15 +25,15 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ChangeHeroInfo.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffIconAtlas{"ChangeHeroInfo.BuffIconAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ChangeHeroInfoAtlas{"ChangeHeroInfo.ChangeHeroInfoAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> ElementIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StyleAIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StyleBIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HPPercent;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HPBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> PowerPercent;
-    Velmo::Engine::Ref<Velmo::Engine::Image> PowerBar;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Number;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SupportTip;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementIcon{"ChangeHeroInfo.ElementIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleAIcon{"ChangeHeroInfo.StyleAIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleBIcon{"ChangeHeroInfo.StyleBIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HPPercent{"ChangeHeroInfo.HPPercent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HPBar{"ChangeHeroInfo.HPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PowerPercent{"ChangeHeroInfo.PowerPercent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> PowerBar{"ChangeHeroInfo.PowerBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Number{"ChangeHeroInfo.Number"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SupportTip{"ChangeHeroInfo.SupportTip"};
     std::array<Velmo::Engine::Ref<Velmo::Engine::Image>, BuffCount> Buffs;
     int32_t ChangeHeroIndex = -1;
 

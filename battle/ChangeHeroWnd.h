@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/ChangeHero.h"
 #include "battle/ChangeHeroInfo.h"
 #include "core/System/Guid.h"
@@ -35,11 +36,11 @@ public:
     static constexpr float FadeSeconds = 0.5f;
     static constexpr float ArcHeight = 100.0f;
 
-    Velmo::Engine::Ref<ChangeHero> ChangeHeroTemplate;
-    Velmo::Engine::Ref<ChangeHeroInfo> ChangeHeroInfoTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> AlphaGroup;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> InfoParent;
+    Velmo::Engine::AssetRef<ChangeHero> ChangeHeroTemplate{"ChangeHeroWnd.ChangeHeroTemplate"};
+    Velmo::Engine::AssetRef<ChangeHeroInfo> ChangeHeroInfoTemplate{"ChangeHeroWnd.ChangeHeroInfoTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> AlphaGroup{"ChangeHeroWnd.AlphaGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"ChangeHeroWnd.HeroParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InfoParent{"ChangeHeroWnd.InfoParent"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ChangeSound{"ChangeHeroWnd.ChangeSound"};
     float MovePerThousandPixelsTime = 1.0f;
     bool _Started = false;
@@ -58,7 +59,7 @@ public:
     std::vector<BattleHero*> AllHeros;
     std::array<Velmo::Engine::Ref<ChangeHero>, SlotCount> ChangeHeros;
     std::array<Velmo::Engine::Ref<ChangeHeroInfo>, SlotCount> ChangeHeroInfos;
-    Velmo::Engine::Ref<ChangeHero> NowDrageHero;
+    Velmo::Engine::AssetRef<ChangeHero> NowDrageHero{"ChangeHeroWnd.NowDrageHero"};
     bool Lock = false;
     bool Droping = false;
     bool Running = false;

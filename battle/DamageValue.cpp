@@ -264,7 +264,7 @@ void BuildDamageValue(SceneObject& root) {
     b.window().NumberAtlas = Atlases::Named("NumberAtlas", std::move(digits));
     b.object("Number", &DamageValue::NumberParent);
     b.object("Hit", &DamageValue::HitParent);
-    const auto sprite = [&b](std::string_view path, Ref<SpriteRenderer> DamageValue::*field, std::string_view name) {
+    const auto sprite = [&b](std::string_view path, AssetRef<SpriteRenderer> DamageValue::*field, std::string_view name) {
         SpriteRenderer& renderer = b.add<SpriteRenderer>(path, field);
         renderer.sprite = WindowBuilder<DamageValue>::spriteNamed(name);
         renderer.sortingOrder = 11;

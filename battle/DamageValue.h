@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/DamageValueInfo.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -31,24 +32,24 @@ public:
     static constexpr float MinFinalTotalX = -550.0f;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> NumberAtlas{"DamageValue.NumberAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NumberParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DeathExemptionParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HitParent;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> HitAnimator;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> ValueAnimator;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> Miss;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> Crit;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> Total;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> Weak;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> Guard;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> Normal;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> NoEffect;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> ZOLUP;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> HitWord;
-    Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> HitBackground;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NumberParent{"DamageValue.NumberParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DeathExemptionParticle{"DamageValue.DeathExemptionParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HitParent{"DamageValue.HitParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> HitAnimator{"DamageValue.HitAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> ValueAnimator{"DamageValue.ValueAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Miss{"DamageValue.Miss"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Crit{"DamageValue.Crit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Total{"DamageValue.Total"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Weak{"DamageValue.Weak"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Guard{"DamageValue.Guard"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Normal{"DamageValue.Normal"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> NoEffect{"DamageValue.NoEffect"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> ZOLUP{"DamageValue.ZOLUP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> HitWord{"DamageValue.HitWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> HitBackground{"DamageValue.HitBackground"};
 
     std::optional<DamageValueInfo> Info;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer>> Sprites;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SpriteRenderer> Sprites{"DamageValue.Sprites"};
     int32_t BaseOrder = 11;
 
     // The atlas sprite of a digit in the family for this graphic; the hit counter's family when

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/DamageValueInfo.h"
 #include "core/System/Guid.h"
 #include "engine/Assets/AudioClip.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
@@ -19,10 +20,10 @@ class GameSettingContext;
 class ElementLineControl : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementLineAtlas{"ElementLineControl.ElementLineAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Line;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Weak;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Normal;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Guard;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Line{"ElementLineControl.Line"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Weak{"ElementLineControl.Weak"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Normal{"ElementLineControl.Normal"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Guard{"ElementLineControl.Guard"};
 
     // Positions in world space; the counter comes from the program's game data.
     void SetData(GameCore::HeroSystem::Element attacker, GameCore::HeroSystem::Element defender,

@@ -586,7 +586,7 @@ void BuildHeroControl(SceneObject& root) {
     b.image("PositionXZ/PositionY/OtherInfo/Danger", nullptr, "Danger");
     BuffEffectControl& statuses =
         b.add<BuffEffectControl>("PositionXZ/PositionY/OtherInfo/BuffEffect", &HeroControl::BuffEffect);
-    const std::pair<const char*, Ref<BuffEffectAnimator> BuffEffectControl::*> icons[] = {
+    const std::pair<const char*, AssetRef<BuffEffectAnimator> BuffEffectControl::*> icons[] = {
         {"Curse", &BuffEffectControl::CurseAni},
         {"Death", &BuffEffectControl::DeathAni},
         {"Flee", &BuffEffectControl::FleeAni},

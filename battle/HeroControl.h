@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/BattleLoadInfo.h"
 #include "battle/BuffEffectControl.h"
 #include "battle/DefenderInfo.h"
@@ -49,31 +50,31 @@ public:
     static const std::string SPRITE_HERO_SOURCE_PATH;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroControlAtlas{"HeroControl.HeroControlAtlas"};
-    Ref<Velmo::Engine::SceneObject> DamageValueTemplate;
-    Ref<Velmo::Engine::SceneObject> Select;
-    Ref<Velmo::Engine::SceneObject> Shack;
-    Ref<Velmo::Engine::SceneObject> PositionXZ;
-    Ref<Velmo::Engine::SceneObject> PositionY;
-    Ref<Velmo::Engine::SceneObject> Rotation;
-    Ref<Velmo::Engine::SceneObject> Scale;
-    Ref<Velmo::Engine::SceneObject> ShadowScale;
-    Ref<Velmo::Engine::SpriteRenderer> Shadow;
-    Ref<Velmo::Engine::SpriteRenderer> ElementCircle;
-    Ref<Velmo::Engine::SceneObject> CircleRightPosition;
-    Ref<Velmo::Engine::SceneObject> CircleLeftPosition;
-    Ref<Velmo::Engine::CanvasGroup> OtherInfo;
-    Ref<Velmo::Engine::Image> HP;
-    Ref<Velmo::Engine::SceneObject> Danger;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DamageValueTemplate{"HeroControl.DamageValueTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Select{"HeroControl.Select"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Shack{"HeroControl.Shack"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PositionXZ{"HeroControl.PositionXZ"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PositionY{"HeroControl.PositionY"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Rotation{"HeroControl.Rotation"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Scale{"HeroControl.Scale"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShadowScale{"HeroControl.ShadowScale"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> Shadow{"HeroControl.Shadow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> ElementCircle{"HeroControl.ElementCircle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CircleRightPosition{"HeroControl.CircleRightPosition"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CircleLeftPosition{"HeroControl.CircleLeftPosition"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> OtherInfo{"HeroControl.OtherInfo"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HP{"HeroControl.HP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Danger{"HeroControl.Danger"};
     float ZeroHPX = -84.0f;
-    Ref<Velmo::Engine::SceneObject> BoxOpenAni;
-    Ref<BuffEffectControl> BuffEffect;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BoxOpenAni{"HeroControl.BoxOpenAni"};
+    Velmo::Engine::AssetRef<BuffEffectControl> BuffEffect{"HeroControl.BuffEffect"};
     Color FrozenColor, PetrochemicalColor, PoisonColor, ViciousColor, CombustionColor;
-    Ref<Velmo::Engine::SceneObject> DamageNoEffectParticle;
-    Ref<Velmo::Engine::SceneObject> ViolentParticle;
-    std::vector<Ref<Velmo::Engine::SceneObject>> Points;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DamageNoEffectParticle{"HeroControl.DamageNoEffectParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ViolentParticle{"HeroControl.ViolentParticle"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> Points{"HeroControl.Points"};
 
     Vector3 InitialPosition;
-    Ref<SpriteHero> SD;
+    Velmo::Engine::AssetRef<SpriteHero> SD{"HeroControl.SD"};
     bool _IsStyleA = true;
     bool Frozen = false, Petrochemical = false, Poison = false, Vicious = false, Combustion = false;
     Vector3 SettingShadowOffset;
@@ -81,8 +82,8 @@ public:
     float DamageValueDelay = 0.0f;
     std::function<void(HeroControl&)> ClickAction;
     std::function<void()> LongPressAction;
-    Ref<Velmo::Engine::SceneObject> DamageNoEffectPar;
-    Ref<Velmo::Engine::SceneObject> ViolentPar;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DamageNoEffectPar{"HeroControl.DamageNoEffectPar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ViolentPar{"HeroControl.ViolentPar"};
     bool IsEnter = false;
     // Owned by the battle window.
     BattleLoadInfo* LoadInfo = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/System/Guid.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -72,15 +73,16 @@ public:
     };
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"BattleHeroSkill.SkillAtlas"};
-    Ref<Velmo::Engine::Image> SkillIcon;
-    Ref<Velmo::Engine::Image> Mask;
-    Ref<Velmo::Engine::Label> Cooldown;
-    Ref<Velmo::Engine::Label> DontUse;
-    Ref<Velmo::Engine::Label> UpanishadsPower;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillIcon{"BattleHeroSkill.SkillIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Mask{"BattleHeroSkill.Mask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Cooldown{"BattleHeroSkill.Cooldown"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DontUse{"BattleHeroSkill.DontUse"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> UpanishadsPower{"BattleHeroSkill.UpanishadsPower"};
     Velmo::Engine::Color UpanishadsColor = Velmo::Engine::Color::white();
-    Ref<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTipParticle;
-    Ref<Velmo::Engine::SceneObject> UpanishadsFrame;
-    Ref<Velmo::Engine::SceneObject> SelectFrame;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTipParticle{
+        "BattleHeroSkill.UpanishadsSkillCanUseTipParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UpanishadsFrame{"BattleHeroSkill.UpanishadsFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectFrame{"BattleHeroSkill.SelectFrame"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"BattleHeroSkill.ClickSound"};
     std::function<void(BattleHeroSkill*)> SelectSkillAction;
     std::function<void(SkillInfoPtr)> UseSkillAction;
@@ -88,7 +90,8 @@ public:
     std::shared_ptr<SkillData> Data;
     Velmo::Engine::RoutineHandle PointerDownRoutine;
     bool IsEnter = false;
-    Ref<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTip;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTip{
+        "BattleHeroSkill.UpanishadsSkillCanUseTip"};
 
     bool Select() const { return m_Select; }
     void SetSelect(bool value);
@@ -116,13 +119,13 @@ public:
     using Ref = Velmo::Engine::Ref<T>;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAltas{"SkillDescription.ElementAltas"};
-    Ref<Velmo::Engine::Label> SkillName;
-    Ref<Velmo::Engine::Label> SkillTypeText;
-    Ref<Velmo::Engine::Label> Comment;
-    Ref<Velmo::Engine::Label> Cost;
-    Ref<Velmo::Engine::Label> CDRound;
-    Ref<Velmo::Engine::Label> Target;
-    Ref<Velmo::Engine::Image> ElementIcon;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillName{"SkillDescription.SkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillTypeText{"SkillDescription.SkillTypeText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"SkillDescription.Comment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Cost{"SkillDescription.Cost"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CDRound{"SkillDescription.CDRound"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Target{"SkillDescription.Target"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementIcon{"SkillDescription.ElementIcon"};
     Velmo::Engine::Color UpanishadsColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
     Velmo::Engine::Color OtherColor{0.0f, 1.0f, 0.0f, 1.0f};
     std::function<void()> CloseAction;
@@ -151,25 +154,25 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> InterfaceAtlas{"HeroInfoObj.InterfaceAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"HeroInfoObj.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffAtlas{"HeroInfoObj.BuffAtlas"};
-    Ref<BattleHeroSkill> BattleHeroSkillTemplate;
-    Ref<Velmo::Engine::Animator> HeroPicAnimator;
-    Ref<Velmo::Engine::Image> HeroBody1;
-    Ref<Velmo::Engine::Image> HeroFace1;
-    Ref<Velmo::Engine::Image> HeroBody2;
-    Ref<Velmo::Engine::Image> HeroFace2;
-    Ref<Velmo::Engine::Animator> StyleAnimator;
-    Ref<Velmo::Engine::Image> StylePic;
-    Ref<Velmo::Engine::Image> StyleBackground;
-    Ref<Velmo::Engine::Image> HeroElement;
-    Ref<Velmo::Engine::Image> HPBar;
-    Ref<Velmo::Engine::Label> HPValue;
-    Ref<Velmo::Engine::Image> FPBar;
-    Ref<Velmo::Engine::Label> FPValue;
+    Velmo::Engine::AssetRef<BattleHeroSkill> BattleHeroSkillTemplate{"HeroInfoObj.BattleHeroSkillTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> HeroPicAnimator{"HeroInfoObj.HeroPicAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody1{"HeroInfoObj.HeroBody1"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace1{"HeroInfoObj.HeroFace1"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody2{"HeroInfoObj.HeroBody2"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace2{"HeroInfoObj.HeroFace2"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> StyleAnimator{"HeroInfoObj.StyleAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StylePic{"HeroInfoObj.StylePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleBackground{"HeroInfoObj.StyleBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"HeroInfoObj.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HPBar{"HeroInfoObj.HPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HPValue{"HeroInfoObj.HPValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FPBar{"HeroInfoObj.FPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FPValue{"HeroInfoObj.FPValue"};
     ObjectRef BuffParent;
     ObjectRef SupportIconTip;
-    Ref<BattleHeroSkill> NormalATKBtn;
-    Ref<Velmo::UI::TweenPosition> TweenP;
-    Ref<Velmo::UI::TweenAlpha> TweenA;
+    Velmo::Engine::AssetRef<BattleHeroSkill> NormalATKBtn{"HeroInfoObj.NormalATKBtn"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TweenP{"HeroInfoObj.TweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"HeroInfoObj.TweenA"};
     bool CanClickSkill = false;
     bool StyleChanging = false;
     // Owned by the battle window.
@@ -183,7 +186,7 @@ public:
     std::function<void()> NextHeroAction;
     std::function<bool()> CheckSelectModeFunc;
     std::array<Ref<BattleHeroSkill>, SKILL_COUNT> Skills{};
-    std::vector<Ref<Velmo::Engine::Image>> Buffs;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> Buffs{"HeroInfoObj.Buffs"};
     // Owned by the model.
     BattleHero* Hero = nullptr;
     ObjectRef ChangeStylePar;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/System/DateTime.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -27,17 +28,17 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"InviteFriendAskWnd.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"InviteFriendAskWnd.RankBackgroundAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"InviteFriendAskWnd.RankAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> Message;
-    Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Element;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroRank;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Designation;
-    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Label> LoginTime;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Introduction;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Message{"InviteFriendAskWnd.Message"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBackground{"InviteFriendAskWnd.RankBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"InviteFriendAskWnd.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"InviteFriendAskWnd.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"InviteFriendAskWnd.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"InviteFriendAskWnd.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Designation{"InviteFriendAskWnd.Designation"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"InviteFriendAskWnd.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerLevel{"InviteFriendAskWnd.PlayerLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LoginTime{"InviteFriendAskWnd.LoginTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Introduction{"InviteFriendAskWnd.Introduction"};
     std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::InviteFriendInfo> Friend;
     std::function<void()> CloseAction;
 

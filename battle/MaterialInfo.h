@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -21,9 +22,9 @@ public:
 
     std::array<Velmo::Engine::Ref<Velmo::Engine::Label>, BarCount> MaterialValues;
     std::array<Velmo::Engine::Ref<Velmo::Engine::Image>, BarCount> MaterialBars;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CostAPText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CostAPText{"MaterialInfo.CostAPText"};
     // A placement may leave it out.
-    Velmo::Engine::Ref<Velmo::Engine::Label> RemainTimes;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RemainTimes{"MaterialInfo.RemainTimes"};
     Velmo::Engine::Color MaterialEnoughColor = Velmo::Engine::Color::white();
 
     // Draws the gauge; call again to refresh. Nothing without a member record.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/System/Guid.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -27,9 +28,9 @@ class BattleUnit;
 // One special-skill point pip.
 class MonsterPoint : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NullPoint;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LightPoint;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RedPoint;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NullPoint{"MonsterPoint.NullPoint"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> LightPoint{"MonsterPoint.LightPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RedPoint{"MonsterPoint.RedPoint"};
 
     void SetData(int index, int nowPoint, int maxPoint);
 };
@@ -42,18 +43,18 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> MonsterIconAtlas{"MonsterInfoObj.MonsterIconAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffIconAtlas{"MonsterInfoObj.BuffIconAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementIconAtlas{"MonsterInfoObj.ElementIconAtlas"};
-    Velmo::Engine::Ref<MonsterPoint> MonsterPointTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Image> MonsterIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MonsterName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MonsterLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HPBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HPValue;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuffParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PointParent;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ElementIcon;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Select;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> Buffs;
-    std::vector<Velmo::Engine::Ref<MonsterPoint>> Points;
+    Velmo::Engine::AssetRef<MonsterPoint> MonsterPointTemplate{"MonsterInfoObj.MonsterPointTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MonsterIcon{"MonsterInfoObj.MonsterIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MonsterName{"MonsterInfoObj.MonsterName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MonsterLevel{"MonsterInfoObj.MonsterLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HPBar{"MonsterInfoObj.HPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HPValue{"MonsterInfoObj.HPValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BuffParent{"MonsterInfoObj.BuffParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PointParent{"MonsterInfoObj.PointParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementIcon{"MonsterInfoObj.ElementIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Select{"MonsterInfoObj.Select"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> Buffs{"MonsterInfoObj.Buffs"};
+    Velmo::Engine::AssetRefs<MonsterPoint> Points{"MonsterInfoObj.Points"};
     std::function<void(BattleUnit*)> ShowBuffAction;
     std::function<void(BattleUnit*)> SelectUnitAction;
     GameCore::BattleSystem::Protocols::Structure::BattleKind Kind =

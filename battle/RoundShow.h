@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Label.h"
@@ -12,9 +13,9 @@
 
 class RoundShow : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> RoundTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Round;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TweenP{"RoundShow.TweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> RoundTweenA{"RoundShow.RoundTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Round{"RoundShow.Round"};
 
     bool Playing() const { return m_Playing; }
     // Ignored while a banner runs.

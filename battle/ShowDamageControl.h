@@ -1,6 +1,7 @@
 // The guild-raid panel of the battle HUD: the damage the raid battle has accumulated.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
@@ -11,7 +12,7 @@ class BattleModel;
 
 class ShowDamageControl : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> DamageValue;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DamageValue{"ShowDamageControl.DamageValue"};
     const GameCore::BattleSystem::Model::BattleModel* Model = nullptr;
 
     void Initialize(const GameCore::BattleSystem::Model::BattleModel* model);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -26,10 +27,10 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ShowFirstPassItem.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> StampSound{"ShowFirstPassItem.StampSound"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> RewardImage;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TitleParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StampParticle;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RewardImage{"ShowFirstPassItem.RewardImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TitleParticle{"ShowFirstPassItem.TitleParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StampParticle{"ShowFirstPassItem.StampParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"ShowFirstPassItem.ItemName"};
     std::function<void()> CloseAction;
     bool CloseFlag = false;
     std::shared_ptr<SoundPlayer> StampAudio;

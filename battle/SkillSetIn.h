@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/BattleLoadInfo.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -24,11 +25,11 @@ class BattleUnit;
 class SkillSetIn : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroIconAtlas{"SkillSetIn.HeroIconAtlas"};
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SkillSetInTweenPosition;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> SkillSetInTweenAlpha;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillSetInHeroIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SkillSetInName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SkillSetInComment;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> SkillSetInTweenPosition{"SkillSetIn.SkillSetInTweenPosition"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> SkillSetInTweenAlpha{"SkillSetIn.SkillSetInTweenAlpha"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillSetInHeroIcon{"SkillSetIn.SkillSetInHeroIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillSetInName{"SkillSetIn.SkillSetInName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillSetInComment{"SkillSetIn.SkillSetInComment"};
     Velmo::Engine::RoutineHandle AnimationRoutine;
 
     void Initialize();
@@ -41,9 +42,10 @@ private:
 
 class LinkSkillSetIn : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> LinkSkillSetInTweenPosition;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LinkSkillSetInTweenAlpha;
-    Velmo::Engine::Ref<Velmo::Engine::Image> LinkSkillHero;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> LinkSkillSetInTweenPosition{
+        "LinkSkillSetIn.LinkSkillSetInTweenPosition"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> LinkSkillSetInTweenAlpha{"LinkSkillSetIn.LinkSkillSetInTweenAlpha"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> LinkSkillHero{"LinkSkillSetIn.LinkSkillHero"};
     Velmo::Engine::RoutineHandle AnimationRoutine;
     // Owned by the battle window.
     const BattleLoadInfo* LoadInfo = nullptr;
@@ -61,7 +63,7 @@ class UpanishadsControl : public Velmo::Engine::Component {
 public:
     // The state of the layer's animation played as the layer opens; its end shows the skip button.
     static constexpr const char* OpenState = "Open";
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkipBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkipBtn{"UpanishadsControl.SkipBtn"};
     std::function<void()> SkipUpanishadsAction;
     std::function<void()> OpenAuotBtnAction;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -28,10 +29,10 @@ class SkillInfo;
 class UnitInfoBuff : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BuffAtlas{"UnitInfoBuff.BuffAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> BuffIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BuffComment;
-    Velmo::Engine::Ref<Velmo::Engine::Label> RoundTimes;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelfParent;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BuffIcon{"UnitInfoBuff.BuffIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BuffComment{"UnitInfoBuff.BuffComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RoundTimes{"UnitInfoBuff.RoundTimes"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelfParent{"UnitInfoBuff.SelfParent"};
 
     void SetData(const GameCore::BattleSystem::Model::Buff* buff);
 };
@@ -40,14 +41,14 @@ public:
 class UnitInfoHeroSkillEntry : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillIconAtlas{"UnitInfoHeroSkillEntry.SkillIconAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> IconPic;
-    Velmo::Engine::Ref<Velmo::Engine::Image> IconMask;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Cooldown;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ZOL;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SkillName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SkillComment;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelfParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TextParent;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> IconPic{"UnitInfoHeroSkillEntry.IconPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> IconMask{"UnitInfoHeroSkillEntry.IconMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Cooldown{"UnitInfoHeroSkillEntry.Cooldown"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ZOL{"UnitInfoHeroSkillEntry.ZOL"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillName{"UnitInfoHeroSkillEntry.SkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"UnitInfoHeroSkillEntry.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelfParent{"UnitInfoHeroSkillEntry.SelfParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TextParent{"UnitInfoHeroSkillEntry.TextParent"};
 
     void SetData(const GameCore::BattleSystem::Model::BattleHero* hero,
                  const GameCore::BattleSystem::Model::SkillInfo* skill);
@@ -57,14 +58,15 @@ public:
 class UnitInfoHeroSkill : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> InterfaceAtlas{"UnitInfoHeroSkill.InterfaceAtlas"};
-    Velmo::Engine::Ref<UnitInfoHeroSkillEntry> UnitInfoHeroSkillEntryTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Button> StyleABtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StyleAPic;
-    Velmo::Engine::Ref<Velmo::Engine::Button> StyleBBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StyleBPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkillParent;
+    Velmo::Engine::AssetRef<UnitInfoHeroSkillEntry> UnitInfoHeroSkillEntryTemplate{
+        "UnitInfoHeroSkill.UnitInfoHeroSkillEntryTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> StyleABtn{"UnitInfoHeroSkill.StyleABtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleAPic{"UnitInfoHeroSkill.StyleAPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> StyleBBtn{"UnitInfoHeroSkill.StyleBBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleBPic{"UnitInfoHeroSkill.StyleBPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkillParent{"UnitInfoHeroSkill.SkillParent"};
     const GameCore::BattleSystem::Model::BattleHero* Hero = nullptr;
-    std::vector<Velmo::Engine::Ref<UnitInfoHeroSkillEntry>> SkillEntrys;
+    Velmo::Engine::AssetRefs<UnitInfoHeroSkillEntry> SkillEntrys{"UnitInfoHeroSkill.SkillEntrys"};
 
     bool IsStyleA() const { return m_IsStyleA; }
     void IsStyleA(bool value) { m_IsStyleA = value; }
@@ -84,19 +86,19 @@ private:
 
 class UnitInfo : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<UnitInfoBuff> UnitBuffInfoTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Label> UnitName;
-    Velmo::Engine::Ref<ButtonText> BuffBtn;
-    Velmo::Engine::Ref<ButtonText> MonsterInfoBtn;
-    Velmo::Engine::Ref<ButtonText> HeroSkillBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuffPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuffParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoBuffTip;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MonsterDescriptionObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MonsterDescription;
-    Velmo::Engine::Ref<UnitInfoHeroSkill> UnitInfoHeroSkillControl;
+    Velmo::Engine::AssetRef<UnitInfoBuff> UnitBuffInfoTemplate{"UnitInfo.UnitBuffInfoTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> UnitName{"UnitInfo.UnitName"};
+    Velmo::Engine::AssetRef<ButtonText> BuffBtn{"UnitInfo.BuffBtn"};
+    Velmo::Engine::AssetRef<ButtonText> MonsterInfoBtn{"UnitInfo.MonsterInfoBtn"};
+    Velmo::Engine::AssetRef<ButtonText> HeroSkillBtn{"UnitInfo.HeroSkillBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BuffPart{"UnitInfo.BuffPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BuffParent{"UnitInfo.BuffParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoBuffTip{"UnitInfo.NoBuffTip"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MonsterDescriptionObj{"UnitInfo.MonsterDescriptionObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MonsterDescription{"UnitInfo.MonsterDescription"};
+    Velmo::Engine::AssetRef<UnitInfoHeroSkill> UnitInfoHeroSkillControl{"UnitInfo.UnitInfoHeroSkillControl"};
     const GameCore::BattleSystem::Model::BattleUnit* Unit = nullptr;
-    std::vector<Velmo::Engine::Ref<UnitInfoBuff>> BuffInfos;
+    Velmo::Engine::AssetRefs<UnitInfoBuff> BuffInfos{"UnitInfo.BuffInfos"};
 
     void Open(const GameCore::BattleSystem::Model::BattleUnit* unit);
     void Back();

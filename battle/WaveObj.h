@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
@@ -13,11 +14,11 @@ class BattleModel;
 
 class WaveObj : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NormalPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Wave;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Round;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GuildCrusadPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> GuildCrusadeRound;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NormalPart{"WaveObj.NormalPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Wave{"WaveObj.Wave"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Round{"WaveObj.Round"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GuildCrusadPart{"WaveObj.GuildCrusadPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildCrusadeRound{"WaveObj.GuildCrusadeRound"};
     int32_t MaxWave = 1;
     // Owned by the battle window.
     const GameCore::BattleSystem::Model::BattleModel* Model = nullptr;

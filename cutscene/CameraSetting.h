@@ -2,6 +2,7 @@
 // eased arc, and the shadow record the shadow clip moves a unit's shadow with.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "cutscene/ClipBase.h"
 #include "engine/Scene/Object.h"
 

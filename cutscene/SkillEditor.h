@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "cutscene/TimeLineEditor.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -78,10 +79,11 @@ public:
     // ---- scene references ----
     // The unit view asset; every unit is a copy of its HeroControl.
     std::shared_ptr<Velmo::Engine::Prefab> HeroControlPrefab;
-    Ref<DamageValue> DamageValuePrefab;
-    Ref<SetIn> SetInPrefab, SetInReversePrefab;
+    Velmo::Engine::AssetRef<DamageValue> DamageValuePrefab{"SkillEditor.DamageValuePrefab"};
+    Velmo::Engine::AssetRef<SetIn> SetInPrefab{"SkillEditor.SetInPrefab"};
+    Velmo::Engine::AssetRef<SetIn> SetInReversePrefab{"SkillEditor.SetInReversePrefab"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> TempHurtVoice{"SkillEditor.TempHurtVoice"};
-    Ref<Velmo::Engine::Camera> MainCamera;
+    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"SkillEditor.MainCamera"};
     SpriteRef Back01, Back02, Mid, Floor, FrontRight, FrontLeft;
     ObjectRef Back01Parent, FrontRightParent, FrontLeftParent;
     SpriteRef Monochrome, NoFollowCameraMonochrome, SpriteBackground, NoFollowCameraSpriteBackground;
@@ -101,8 +103,8 @@ public:
     InputRef HurtInput, DitanceInput;
     LabelRef ShowGroupWord, SoloOrAllWorld;
     ObjectRef Interface, ControlParent;
-    Ref<SoundManager> Sound;
-    Ref<CycleBackground> CycleBackgroundControl;
+    Velmo::Engine::AssetRef<SoundManager> Sound{"SkillEditor.Sound"};
+    Velmo::Engine::AssetRef<CycleBackground> CycleBackgroundControl{"SkillEditor.CycleBackgroundControl"};
     LabelRef CycleBackgroundWord;
     InputRef LookAtXInput, LookAtYInput;
     SpriteRef SpotlightBackground;
@@ -112,21 +114,27 @@ public:
     SpriteRef SpotlightSideMask;
 
     // ---- run state ----
-    Ref<HeroControl> RightHero01, RightHero02, RightHero03, LeftHero01, LeftHero02, LeftHero03;
+    Velmo::Engine::AssetRef<HeroControl> RightHero01{"SkillEditor.RightHero01"};
+    Velmo::Engine::AssetRef<HeroControl> RightHero02{"SkillEditor.RightHero02"};
+    Velmo::Engine::AssetRef<HeroControl> RightHero03{"SkillEditor.RightHero03"};
+    Velmo::Engine::AssetRef<HeroControl> LeftHero01{"SkillEditor.LeftHero01"};
+    Velmo::Engine::AssetRef<HeroControl> LeftHero02{"SkillEditor.LeftHero02"};
+    Velmo::Engine::AssetRef<HeroControl> LeftHero03{"SkillEditor.LeftHero03"};
     int64_t Hurt = 100;
     ShowGroup NowShowGroup = ShowGroup::HIT;
     bool AllSkill = false;
     std::string RightIDString, LeftIDString;
     Vector3 LookAt;
     float Distance = 1800.0f;
-    Ref<HeroControl> RightHero, LeftHero;
+    Velmo::Engine::AssetRef<HeroControl> RightHero{"SkillEditor.RightHero"};
+    Velmo::Engine::AssetRef<HeroControl> LeftHero{"SkillEditor.LeftHero"};
     bool RightStyleA = true;
     Mode RightMode = Mode::NORMAL;
     float RightShadowScaleX = 1.0f, RightShadowScaleY = 1.0f;
     bool LeftStyleA = true;
     Mode LeftMode = Mode::NORMAL;
     float LeftShadowScaleX = 1.0f, LeftShadowScaleY = 1.0f;
-    Ref<TimeLineEditor> TimeLine;
+    Velmo::Engine::AssetRef<TimeLineEditor> TimeLine{"SkillEditor.TimeLine"};
     std::string BackgroundString, SkillFolderString, SkillIDString;
     bool IsCycleBackground = false;
     float FrontRightX = 0.0f, FrontRightY = 0.0f, FrontLeftX = 0.0f, FrontLeftY = 0.0f;

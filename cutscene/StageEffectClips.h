@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "cutscene/CameraSetting.h"
 #include "cutscene/ClipBase.h"
 #include "engine/Assets/AssetField.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "battle/DamageValueInfo.h"
 #include "battle/ITimeLineEditor.h"
 #include "core/System/Guid.h"
@@ -47,25 +48,26 @@ public:
     // Where a cut-in stands in front of the camera.
     static constexpr Vector3 SetInLocalPosition{0.0f, 0.0f, 1228.0f};
 
-    Ref<Velmo::Engine::PlayableDirector> Director;
-    Ref<HeroControl> Attacker;
+    Velmo::Engine::AssetRef<Velmo::Engine::PlayableDirector> Director{"TimeLineEditor.Director"};
+    Velmo::Engine::AssetRef<HeroControl> Attacker{"TimeLineEditor.Attacker"};
     DefenderList m_Defenders;
     DefenderList MissDefenders;
     DefenderList BuffDefendefs;
-    Ref<SetIn> SetInObj;
+    Velmo::Engine::AssetRef<SetIn> SetInObj{"TimeLineEditor.SetInObj"};
     bool Stop = false;
     bool EndReset = false;
     DamageValueInfo::Direction NowDirection = DamageValueInfo::Direction::RIGHT;
     Vector3 LookAt;
     float Distance = 0.0f;
-    Ref<Velmo::Engine::Camera> MainCamera;
+    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"TimeLineEditor.MainCamera"};
     ObjectRef FloorTransform, MidTransform, Back02Transform, Back01Transform, FrontRightTransform, FrontLeftTransform;
     Vector3 InitialFloorPosition, InitialMidPosition, InitialBack02Position, InitialBack01Position,
         InitialFrontRightPosition, InitialFrontLeftPosition;
     SpriteRef Monochrome, NoFollowCameraMonochrome, SpriteBackground, NoFollowCameraSpriteBackground;
     std::string HeroGroupId;
-    Ref<DamageValue> DamageValuePrefab;
-    Ref<SetIn> SetInPrefab, SetInReversePrefab;
+    Velmo::Engine::AssetRef<DamageValue> DamageValuePrefab{"TimeLineEditor.DamageValuePrefab"};
+    Velmo::Engine::AssetRef<SetIn> SetInPrefab{"TimeLineEditor.SetInPrefab"};
+    Velmo::Engine::AssetRef<SetIn> SetInReversePrefab{"TimeLineEditor.SetInReversePrefab"};
     Vector3 InitalLookAt;
     float InitalDistance = 0.0f;
     ObjectRef HeroParent;

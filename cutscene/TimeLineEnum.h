@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
@@ -70,12 +71,12 @@ private:
 
 class ObjectInfo final : public HeldInfo {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Obj;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Obj{"ObjectInfo.Obj"};
 };
 
 class ParticleInfo final : public HeldInfo {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Particle;
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Particle{"ParticleInfo.Particle"};
 
     void Stop(bool withChildren);
     // False once the effect is gone.
@@ -91,13 +92,14 @@ struct TimeLineEditorParameter {
     using ObjectRef = Ref<Velmo::Engine::SceneObject>;
     using SpriteRef = Ref<Velmo::Engine::SpriteRenderer>;
 
-    Ref<Velmo::Engine::Camera> MainCamera;
+    Velmo::Engine::Ref<Velmo::Engine::Camera> MainCamera;
     Velmo::Engine::Vector3 LookAt;
     float Distance = 0.0f;
     ObjectRef FloorTransform, MidTransform, Back02Transform, Back01Transform, FrontRightTransform, FrontLeftTransform;
     SpriteRef Monochrome, NoFollowCameraMonochrome, SpriteBackground, NoFollowCameraSpriteBackground;
-    Ref<DamageValue> DamageValuePrefab;
-    Ref<SetIn> SetInPrefab, SetInReversePrefab;
+    Velmo::Engine::Ref<DamageValue> DamageValuePrefab;
+    Velmo::Engine::Ref<SetIn> SetInPrefab;
+    Velmo::Engine::Ref<SetIn> SetInReversePrefab;
     ObjectRef HeroParent;
     SpriteRef SpotlightBackground;
     ObjectRef SpotlightCircle;

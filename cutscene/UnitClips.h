@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "cutscene/ClipBase.h"
 #include "engine/Math/Color.h"
 #include "engine/Rendering/Renderer.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
@@ -29,8 +30,8 @@ public:
 
     std::function<void(BadgeSkillObj*)> ClickAction;
     std::function<void(BadgeSkillObj*)> LongPressAction;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillPic{"BadgeSkillObj.SkillPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectBg{"BadgeSkillObj.SelectBg"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"BadgeSkillObj.SkillAtlas"};
     std::string GrayShader = "UI/Gray";
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"BadgeSkillObj.ClickSound"};
@@ -59,11 +60,16 @@ public:
     static constexpr uint32_t LevelText = 5329, CooldownText = 5327;
 
     std::shared_ptr<ItemData> m_Badge;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeLevel, Rank, SkillComment, SkillCD;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StyleBg, BadgePic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeName{"BadgeInfoWnd.BadgeName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeLevel{"BadgeInfoWnd.BadgeLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"BadgeInfoWnd.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"BadgeInfoWnd.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillCD{"BadgeInfoWnd.SkillCD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleBg{"BadgeInfoWnd.StyleBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BadgePic{"BadgeInfoWnd.BadgePic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"BadgeInfoWnd.StyleAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BadgeInfoWnd.BadgeAtlas"};
-    std::vector<Velmo::Engine::Ref<BadgeSkillObj>> SkillObjs;
+    Velmo::Engine::AssetRefs<BadgeSkillObj> SkillObjs{"BadgeInfoWnd.SkillObjs"};
 
     // Fills and arms the popup; a record without its item or badge row leaves it unfilled.
     void SetData(std::shared_ptr<ItemData> badge);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
@@ -31,8 +32,10 @@ public:
     using SkillSetting = GameCore::BattleSystem::SkillSetting;
     std::function<void(StrengthenSkillObj*)> ClickAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"StrengthenSkillObj.SkillAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, UpPic, NewPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillPic{"StrengthenSkillObj.SkillPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectBg{"StrengthenSkillObj.SelectBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UpPic{"StrengthenSkillObj.UpPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NewPic{"StrengthenSkillObj.NewPic"};
     bool m_IsNew = false, m_IsUp = false;
 
     const SkillSetting* SkillXml() const { return m_SkillXml; }
@@ -65,15 +68,30 @@ public:
     Kit::Request LevelUp;
     std::function<void(SourceMaterialInfo)> OpenSourceWndAction;
 
-    std::vector<Velmo::Engine::Ref<CostItemObj>> CostItems;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemArea, MaxPart, CheckWnd, EffectMask, StrenghtEffectAnimator;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StrengthenBtn, BadgePic;
+    Velmo::Engine::AssetRefs<CostItemObj> CostItems{"BadgeStrengthenWnd.CostItems"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemArea{"BadgeStrengthenWnd.ItemArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MaxPart{"BadgeStrengthenWnd.MaxPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CheckWnd{"BadgeStrengthenWnd.CheckWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectMask{"BadgeStrengthenWnd.EffectMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StrenghtEffectAnimator{
+        "BadgeStrengthenWnd.StrenghtEffectAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StrengthenBtn{"BadgeStrengthenWnd.StrengthenBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BadgePic{"BadgeStrengthenWnd.BadgePic"};
     // The confirmation's badge picture.
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BadgeStrengthenWnd.BadgeAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> CostMoney, StrengthenBadgeName, CheckBadgeRank, BeforeLevel, AfterLevel,
-        BeforeMoney, AfterMoney, CheckSkillName, CheckSkillLevel, CheckSkillCD, CheckSkillComment;
-    std::vector<Velmo::Engine::Ref<StrengthenSkillObj>> StrengthenSkillObjs;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StrenghtEffect;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CostMoney{"BadgeStrengthenWnd.CostMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StrengthenBadgeName{"BadgeStrengthenWnd.StrengthenBadgeName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckBadgeRank{"BadgeStrengthenWnd.CheckBadgeRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeLevel{"BadgeStrengthenWnd.BeforeLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterLevel{"BadgeStrengthenWnd.AfterLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeMoney{"BadgeStrengthenWnd.BeforeMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterMoney{"BadgeStrengthenWnd.AfterMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckSkillName{"BadgeStrengthenWnd.CheckSkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckSkillLevel{"BadgeStrengthenWnd.CheckSkillLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckSkillCD{"BadgeStrengthenWnd.CheckSkillCD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckSkillComment{"BadgeStrengthenWnd.CheckSkillComment"};
+    Velmo::Engine::AssetRefs<StrengthenSkillObj> StrengthenSkillObjs{"BadgeStrengthenWnd.StrengthenSkillObjs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StrenghtEffect{"BadgeStrengthenWnd.StrenghtEffect"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LevelUpSound{"BadgeStrengthenWnd.LevelUpSound"};
     std::shared_ptr<SoundPlayer> LevelUpSoundPlayer;
     std::string GrayShader = "UI/Gray";

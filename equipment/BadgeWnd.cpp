@@ -48,7 +48,7 @@ void ShowPage(const Ref<Page>& page, bool on) {
 }
 
 void BuildTabs(WindowBuilder<BadgeWnd>& b, const std::string& parent, int32_t count,
-               std::vector<Ref<Button>> BadgeWnd::*list, void (BadgeWnd::*click)(int32_t)) {
+               std::vector<Velmo::Engine::Ref<Button>> BadgeWnd::*list, void (BadgeWnd::*click)(int32_t)) {
     for (int32_t i = 0; i < count; ++i) {
         Button& tab = b.button(parent + "/" + std::to_string(i), nullptr);
         tab.onClick.bind(b.window(), [i, click](BadgeWnd& w) { (w.*click)(i); });
@@ -177,7 +177,7 @@ Routine BadgeWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* heroB
     const Ref<BadgeWnd> self(this);
     struct Picture {
         std::string Path, Key;
-        Ref<Image> BadgeWnd::*Field;
+        Velmo::Engine::AssetRef<Image> BadgeWnd::*Field;
         Vector3 Position;
     };
     const Picture pictures[] = {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -65,11 +66,18 @@ public:
     Velmo::Engine::Ref<BadgeStrengthenWnd> BadgeStrengthenPrefab, m_BadgeStrengthen;
     Velmo::Engine::Ref<CrystalView> CrystalViewPrefab, m_CrystalView;
     Velmo::Engine::Ref<CrystalResolveWnd> CrystalResolveWndPrefab, m_CrystalResolveWnd;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, CrystalTabLock, HelpBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BadgeParent{"BadgeWnd.BadgeParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CrystalParent{"BadgeWnd.CrystalParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CrystalTabLock{"BadgeWnd.CrystalTabLock"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HelpBtn{"BadgeWnd.HelpBtn"};
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs, BadgeTabs, CrystalTabs;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CrystalMark, CombineMark, SourceWndParent;
-    Velmo::Engine::Ref<ButtonImage> CrystalBtnImage, CombineBtnImage;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"BadgeWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"BadgeWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CrystalMark{"BadgeWnd.CrystalMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CombineMark{"BadgeWnd.CombineMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SourceWndParent{"BadgeWnd.SourceWndParent"};
+    Velmo::Engine::AssetRef<ButtonImage> CrystalBtnImage{"BadgeWnd.CrystalBtnImage"};
+    Velmo::Engine::AssetRef<ButtonImage> CombineBtnImage{"BadgeWnd.CombineBtnImage"};
     // The hero pictures loaded, kept only to release them when the window closes.
     std::map<std::string, std::string> LoadPaths;
     std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadHeroPics;

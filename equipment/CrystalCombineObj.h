@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "equipment/style/StyleCells.h"
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
@@ -19,7 +20,8 @@ public:
 
     const GameCore::ItemSystem::CrystalSetting* CrystalXml = nullptr;
     StyleItemPtr SelectMaterialA, SelectMaterialB;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoSelectBlack, Prompt;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoSelectBlack{"CrystalCombineObj.NoSelectBlack"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"CrystalCombineObj.Prompt"};
     std::string GrayShader = "UI/Gray";
 
     const StyleItemPtr& Crystal() const { return m_Crystal; }
@@ -40,8 +42,8 @@ public:
     static constexpr int32_t NumberOfCells = 5;
     using CellAction = std::function<void(CrystalObj&)>;
 
-    Velmo::Engine::Ref<CrystalCombineObj> CellPrefab;
-    std::vector<Velmo::Engine::Ref<CrystalCombineObj>> CrystalObjs;
+    Velmo::Engine::AssetRef<CrystalCombineObj> CellPrefab{"MultiCrystalCombineObj.CellPrefab"};
+    Velmo::Engine::AssetRefs<CrystalCombineObj> CrystalObjs{"MultiCrystalCombineObj.CrystalObjs"};
     bool CrystalObjInit = false;
 
     void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex, const CellAction& click,

@@ -443,9 +443,10 @@ void CrystalCombineWnd::onDestroy() {
 
 namespace {
 
-void BuildMaterial(WindowBuilder<CrystalCombineWnd>& b, const std::string& side, Ref<Image> CrystalCombineWnd::*pic,
-                   Ref<Label> CrystalCombineWnd::*name, Ref<Label> CrystalCombineWnd::*rank,
-                   Ref<SceneObject> CrystalCombineWnd::*rankObj) {
+void BuildMaterial(WindowBuilder<CrystalCombineWnd>& b, const std::string& side,
+                   Velmo::Engine::AssetRef<Image> CrystalCombineWnd::*pic, AssetRef<Label> CrystalCombineWnd::*name,
+                   Velmo::Engine::AssetRef<Label> CrystalCombineWnd::*rank,
+                   AssetRef<SceneObject> CrystalCombineWnd::*rankObj) {
     const std::string base = "CheckWnd/" + side + "/";
     b.image(base + "Pic", pic);
     b.label(base + "Name", name);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -57,21 +58,40 @@ public:
     std::shared_ptr<const Recipe> CrystalCombineXml;
     Kit::Request CombineRequest;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"CrystalCombineWnd.Scroller"};
+    Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"CrystalCombineWnd.RankSelectBtns"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"CrystalCombineWnd.AllBtn"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect, QuestionMark;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic, NoCrystalInfo, CheckWnd, CrystalARankObj,
-        CrystalBRankObj, CombinCrystalRankObj, EffectMask, GetItemPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, AllMoney, CrystalAName, CrystalARank, CrystalBName, CrystalBRank,
-        CombinCrystalName, CombinCrystalRank, NeedMoney, BeforeMoney, AfterMoney;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SelectCrystalAPic, SelectCrystalBPic, CombinCrystalPic, CombineBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Button> CombineBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"CrystalCombineWnd.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoCrystalInfo{"CrystalCombineWnd.NoCrystalInfo"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CheckWnd{"CrystalCombineWnd.CheckWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CrystalARankObj{"CrystalCombineWnd.CrystalARankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CrystalBRankObj{"CrystalCombineWnd.CrystalBRankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CombinCrystalRankObj{"CrystalCombineWnd.CombinCrystalRankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectMask{"CrystalCombineWnd.EffectMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetItemPart{"CrystalCombineWnd.GetItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"CrystalCombineWnd.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AllMoney{"CrystalCombineWnd.AllMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalAName{"CrystalCombineWnd.CrystalAName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalARank{"CrystalCombineWnd.CrystalARank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalBName{"CrystalCombineWnd.CrystalBName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalBRank{"CrystalCombineWnd.CrystalBRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CombinCrystalName{"CrystalCombineWnd.CombinCrystalName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CombinCrystalRank{"CrystalCombineWnd.CombinCrystalRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NeedMoney{"CrystalCombineWnd.NeedMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeMoney{"CrystalCombineWnd.BeforeMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterMoney{"CrystalCombineWnd.AfterMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SelectCrystalAPic{"CrystalCombineWnd.SelectCrystalAPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SelectCrystalBPic{"CrystalCombineWnd.SelectCrystalBPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CombinCrystalPic{"CrystalCombineWnd.CombinCrystalPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CombineBtnPic{"CrystalCombineWnd.CombineBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> CombineBtn{"CrystalCombineWnd.CombineBtn"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalCombineWnd.CrystalAtlas"};
     std::string GrayShader = "UI/Gray";
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CombineSound{"CrystalCombineWnd.CombineSound"};
     std::shared_ptr<SoundPlayer> CombineSoundPlayer;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CombineEffectPrefab, CombineEffect;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CombineEffectPrefab{"CrystalCombineWnd.CombineEffectPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CombineEffect{"CrystalCombineWnd.CombineEffect"};
     Velmo::Engine::Ref<FilterWnd> FilterWndPrefab, m_FilterWnd;
 
     void Initialize();

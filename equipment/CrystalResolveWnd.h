@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -42,8 +43,8 @@ public:
 class MultiCrystaResolveObj : public Velmo::Engine::Component {
 public:
     static constexpr int32_t Cells = 5;
-    Velmo::Engine::Ref<CrystalResolveObj> CrystalResolveObjPrefab;
-    std::vector<Velmo::Engine::Ref<CrystalResolveObj>> CrystalObjs;
+    Velmo::Engine::AssetRef<CrystalResolveObj> CrystalResolveObjPrefab{"MultiCrystaResolveObj.CrystalResolveObjPrefab"};
+    Velmo::Engine::AssetRefs<CrystalResolveObj> CrystalObjs{"MultiCrystaResolveObj.CrystalObjs"};
     bool CrystalObjInit = false;
 
     static float CellX(int32_t i) { return static_cast<float>(i * 152 - 291); }
@@ -89,23 +90,33 @@ public:
     std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
     int32_t SortIndex = 0;
     std::vector<std::string> Options;
-    std::vector<Velmo::Engine::Ref<GetItemObj>> GetItemObjs;
+    Velmo::Engine::AssetRefs<GetItemObj> GetItemObjs{"CrystalResolveWnd.GetItemObjs"};
     Velmo::Engine::Ref<FilterWnd> m_FilterWnd;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_ResolveAni;
     Kit::Request ResolveRequest;
 
-    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"CrystalResolveWnd.RankSelectBtns"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"CrystalResolveWnd.AllBtn"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SelectAmount, CostMoney, NowMoney, CrystalName, CrystalRank,
-        CrystalComment, SortText, ResolveWndTitle, ResolveWndSwitchText, ResolveSelectAmount, CheckTitle, CheckWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SelectAmount{"CrystalResolveWnd.SelectAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CostMoney{"CrystalResolveWnd.CostMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowMoney{"CrystalResolveWnd.NowMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalName{"CrystalResolveWnd.CrystalName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalRank{"CrystalResolveWnd.CrystalRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalComment{"CrystalResolveWnd.CrystalComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"CrystalResolveWnd.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ResolveWndTitle{"CrystalResolveWnd.ResolveWndTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ResolveWndSwitchText{"CrystalResolveWnd.ResolveWndSwitchText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ResolveSelectAmount{"CrystalResolveWnd.ResolveSelectAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckTitle{"CrystalResolveWnd.CheckTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckWord{"CrystalResolveWnd.CheckWord"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoCrystalInfo, ReversePic, GetResolveWnd, GetResolveMenu,
         ResolveWndOkBtn, ResolveWndCancelBtn, m_GetItemTrans, CheckWnd, ResolveAniPart;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> ResultTweenS;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ResolveAniPrefab;
-    Velmo::Engine::Ref<GetItemObj> GetItemObjPrefab;
-    Velmo::Engine::Ref<FilterWnd> FilterWndPrefab;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> ResultTweenS{"CrystalResolveWnd.ResultTweenS"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> List{"CrystalResolveWnd.List"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ResolveAniPrefab{"CrystalResolveWnd.ResolveAniPrefab"};
+    Velmo::Engine::AssetRef<GetItemObj> GetItemObjPrefab{"CrystalResolveWnd.GetItemObjPrefab"};
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndPrefab{"CrystalResolveWnd.FilterWndPrefab"};
 
     // What resolving the crystals gives, by the crystal table, items in the order first met.
     static std::vector<ResolveYield> SumResolveYield(const std::vector<ItemPtr>& picks);

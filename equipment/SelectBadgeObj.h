@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
@@ -29,9 +30,12 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"SelectBadgeObj.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SelectBadgeObj.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, HeroPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> BadgeIcon, HeroPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, HeroText;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectBg{"SelectBadgeObj.SelectBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"SelectBadgeObj.HeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BadgeIcon{"SelectBadgeObj.BadgeIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"SelectBadgeObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeName{"SelectBadgeObj.BadgeName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroText{"SelectBadgeObj.HeroText"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"SelectBadgeObj.ClickSound"};
 
     // `hero` is not read: the wearer comes from the record and the hero store.

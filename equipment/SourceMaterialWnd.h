@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -35,13 +36,18 @@ public:
     static constexpr uint32_t CrusadeAskText = 230;
     static constexpr float CrusadeAskMaskAlpha = 0.5f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"SourceMaterialWnd.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemComment{"SourceMaterialWnd.ItemComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"SourceMaterialWnd.ItemPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"SourceMaterialWnd.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"SourceMaterialWnd.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"SourceMaterialWnd.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StagePart, SallyBackground, DropItemPart, DropItemParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DropItemName, DropItemComment;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StagePart{"SourceMaterialWnd.StagePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SallyBackground{"SourceMaterialWnd.SallyBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemPart{"SourceMaterialWnd.DropItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemParent{"SourceMaterialWnd.DropItemParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DropItemName{"SourceMaterialWnd.DropItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DropItemComment{"SourceMaterialWnd.DropItemComment"};
 
     std::function<void()> BackAction{};
     std::function<void()> StartBattleAction{};
@@ -50,13 +56,15 @@ public:
     // A sweep or a restore is under way: a second request waits for its reply.
     bool Lock = false;
     uint32_t OpenFastPassStageId = 0;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Component>> StageObjs;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Component> StageObjs{"SourceMaterialWnd.StageObjs"};
     std::vector<StageXml> StageXmls;  // beside StageObjs
     StageXml DropStageXml = nullptr;
-    Velmo::Engine::Ref<Velmo::Engine::Component> SelectStage;
-    std::vector<Velmo::Engine::Ref<ItemObj>> ItemObjs;
-    Velmo::Engine::Ref<ItemObj> SelectItemObj;
-    Velmo::Engine::Ref<Velmo::Engine::Component> FatigueObj, FastPassObj, FastPassOverlay;
+    Velmo::Engine::AssetRef<Velmo::Engine::Component> SelectStage{"SourceMaterialWnd.SelectStage"};
+    Velmo::Engine::AssetRefs<ItemObj> ItemObjs{"SourceMaterialWnd.ItemObjs"};
+    Velmo::Engine::AssetRef<ItemObj> SelectItemObj{"SourceMaterialWnd.SelectItemObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Component> FatigueObj{"SourceMaterialWnd.FatigueObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Component> FastPassObj{"SourceMaterialWnd.FastPassObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Component> FastPassOverlay{"SourceMaterialWnd.FastPassOverlay"};
 
     // Opens the window under `parent` and then takes the screen's transition mask away, also when
     // the asset is missing and no window opens.

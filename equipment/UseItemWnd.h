@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -30,11 +31,17 @@ public:
     ArrowChangeValueType NowArrowType = ArrowChangeValueType::NONE;
     float NextUpdateTime = 0.0f;
 
-    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemObjParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment, ValueTitle, OldValue, NewValue, OldAmount, NewAmount;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> SelectNumberInput;
-    Velmo::Engine::Ref<Velmo::Engine::Slider> SelectNumberSlider;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjPrefab{"UseItemWnd.ItemObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemObjParent{"UseItemWnd.ItemObjParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"UseItemWnd.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemComment{"UseItemWnd.ItemComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ValueTitle{"UseItemWnd.ValueTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OldValue{"UseItemWnd.OldValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NewValue{"UseItemWnd.NewValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OldAmount{"UseItemWnd.OldAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NewAmount{"UseItemWnd.NewAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> SelectNumberInput{"UseItemWnd.SelectNumberInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> SelectNumberSlider{"UseItemWnd.SelectNumberSlider"};
 
     // Shows the dialog on the alert canvas; a missing asset ends it without a dialog.
     static Velmo::Engine::Routine Create(std::shared_ptr<UseItemInfo> info,

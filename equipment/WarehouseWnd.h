@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/Collections/Dictionary.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Math/Vector3.h"
@@ -45,9 +46,14 @@ public:
     const GameCore::ItemSystem::ItemSetting* m_ItemXml = nullptr;
     std::function<void(WarehouseItem*)> ClickAction;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> Icon, HeroMark;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Choice, SelectAmountGroup, RankGroup;
-    Velmo::Engine::Ref<Velmo::Engine::Label> AmountText, SelectAmountText, RankText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Icon{"WarehouseItem.Icon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroMark{"WarehouseItem.HeroMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Choice{"WarehouseItem.Choice"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectAmountGroup{"WarehouseItem.SelectAmountGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankGroup{"WarehouseItem.RankGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AmountText{"WarehouseItem.AmountText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SelectAmountText{"WarehouseItem.SelectAmountText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RankText{"WarehouseItem.RankText"};
 
     // No item hides the cell.
     void SetData(const WarehouseWnd& wnd, std::shared_ptr<ItemData> item, std::function<void(WarehouseItem*)> click);
@@ -63,8 +69,8 @@ protected:
 // A row of five cells, made from the cell template the first time the row is used.
 class WarehouseItemObj : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<WarehouseItem> ItemTemplate;
-    std::vector<Velmo::Engine::Ref<WarehouseItem>> ItemObjs;
+    Velmo::Engine::AssetRef<WarehouseItem> ItemTemplate{"WarehouseItemObj.ItemTemplate"};
+    Velmo::Engine::AssetRefs<WarehouseItem> ItemObjs{"WarehouseItemObj.ItemObjs"};
     bool ItemInit = false;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
@@ -96,7 +102,7 @@ public:
     Velmo::Collections::Dictionary<Velmo::Guid, uint32_t, Velmo::GuidHash> MultiSelectItems;
     bool StartSelectSellItem = false;
     bool IsClickClose = false;
-    std::vector<Velmo::Engine::Ref<WarehouseItemObj>> MultiItemObjs;
+    Velmo::Engine::AssetRefs<WarehouseItemObj> MultiItemObjs{"WarehouseWnd.MultiItemObjs"};
     std::vector<std::string> LoadPaths;
     const HeroBookSetting* HeroBook = nullptr;
     std::function<void()> CloseAction;
@@ -109,16 +115,35 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"WarehouseWnd.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"WarehouseWnd.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroMarkAtlas{"WarehouseWnd.HeroMarkAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment, SellItemName, SellTotal, MaxAmount, TotalPrice,
-        AmountPlaceholder;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SellItemPic, BodyPic, FacePic, ClearBtnImage;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SelectBtns;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> AmountInput;
-    Velmo::Engine::Ref<Velmo::Engine::Slider> AmountSlider;
-    Velmo::Engine::Ref<AmountPress> PlusBtn, MinusBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SellArea, TotalGroup, HeroPicGroup, MainArea, NoItem, ClearBtn,
-        CancelBtn, RecycleBtn, SellBtn, ExceedBtn, ExceedParent, AnimationArea;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"WarehouseWnd.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemComment{"WarehouseWnd.ItemComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SellItemName{"WarehouseWnd.SellItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SellTotal{"WarehouseWnd.SellTotal"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MaxAmount{"WarehouseWnd.MaxAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TotalPrice{"WarehouseWnd.TotalPrice"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AmountPlaceholder{"WarehouseWnd.AmountPlaceholder"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SellItemPic{"WarehouseWnd.SellItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BodyPic{"WarehouseWnd.BodyPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FacePic{"WarehouseWnd.FacePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ClearBtnImage{"WarehouseWnd.ClearBtnImage"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> SelectBtns{"WarehouseWnd.SelectBtns"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> AmountInput{"WarehouseWnd.AmountInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> AmountSlider{"WarehouseWnd.AmountSlider"};
+    Velmo::Engine::AssetRef<AmountPress> PlusBtn{"WarehouseWnd.PlusBtn"};
+    Velmo::Engine::AssetRef<AmountPress> MinusBtn{"WarehouseWnd.MinusBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SellArea{"WarehouseWnd.SellArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TotalGroup{"WarehouseWnd.TotalGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPicGroup{"WarehouseWnd.HeroPicGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainArea{"WarehouseWnd.MainArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoItem{"WarehouseWnd.NoItem"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ClearBtn{"WarehouseWnd.ClearBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CancelBtn{"WarehouseWnd.CancelBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RecycleBtn{"WarehouseWnd.RecycleBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SellBtn{"WarehouseWnd.SellBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedBtn{"WarehouseWnd.ExceedBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedParent{"WarehouseWnd.ExceedParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AnimationArea{"WarehouseWnd.AnimationArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"WarehouseWnd.Scroller"};
     std::string GrayShader = "UI/Gray";
 
     // Ends once the window is set up; a missing asset ends it without a window.

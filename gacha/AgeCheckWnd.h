@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -19,8 +20,10 @@ public:
     static constexpr uint32_t Under15TextId = 803, Between16And19TextId = 804, Over20TextId = 805;
     static constexpr uint32_t ConfirmTitleId = 806, ConfirmTextId = 807, NoTextId = 808, YesTextId = 809;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectWnd;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Under15Word, Between16And19Word, Over20Word;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectWnd{"AgeCheckWnd.SelectWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Under15Word{"AgeCheckWnd.Under15Word"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Between16And19Word{"AgeCheckWnd.Between16And19Word"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Over20Word{"AgeCheckWnd.Over20Word"};
     bool Lock = false;
 
     // The panel's widgets under the object that carries it (the point window's "AgeCheckWnd").

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
@@ -20,7 +21,10 @@ public:
     static constexpr uint32_t YesId = 330;
     static constexpr uint32_t NoId = 329;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> TitleText, CommentText, YesBtnText, NoBtnText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleText{"AlertDrawWnd.TitleText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CommentText{"AlertDrawWnd.CommentText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> YesBtnText{"AlertDrawWnd.YesBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NoBtnText{"AlertDrawWnd.NoBtnText"};
     Action YesAction;
     Action NoAction;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -43,9 +44,14 @@ public:
     static constexpr float CountdownStep = 60.0f;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> PointAtlas{"PointItem.PointAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Name, Price, CanBuyAmount, LockText, ReciprocalTimeText;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LockObj, ReciprocalTime;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Icon{"PointItem.Icon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Name{"PointItem.Name"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Price{"PointItem.Price"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CanBuyAmount{"PointItem.CanBuyAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LockText{"PointItem.LockText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalTimeText{"PointItem.ReciprocalTimeText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LockObj{"PointItem.LockObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReciprocalTime{"PointItem.ReciprocalTime"};
 
     std::function<void(const IAPSetting*)> ClickAction;
     std::function<void()> RefreshShopAction;
@@ -75,8 +81,8 @@ public:
     using IAPSetting = GameCore::IAPSystem::IAPSetting;
     static constexpr int CellNumber = 3;
 
-    Velmo::Engine::Ref<PointItem> PointItemTemplate;
-    std::vector<Velmo::Engine::Ref<PointItem>> PointItems;
+    Velmo::Engine::AssetRef<PointItem> PointItemTemplate{"MultiPointItem.PointItemTemplate"};
+    Velmo::Engine::AssetRefs<PointItem> PointItems{"MultiPointItem.PointItems"};
     std::function<void(const IAPSetting*)> ClickAction;
     std::function<void()> RefreshShopAction;
 
@@ -90,10 +96,10 @@ public:
     static constexpr uint32_t PriceText = 2357;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RecommendAtlas{"RecommendShopWnd.RecommendAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Button> BuyBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BuyBtnWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> IsBuy;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"RecommendShopWnd.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> BuyBtn{"RecommendShopWnd.BuyBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BuyBtnWord{"RecommendShopWnd.BuyBtnWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> IsBuy{"RecommendShopWnd.IsBuy"};
     std::function<void()> BuyAction;
     const IAPSetting* IAPXml = nullptr;
 
@@ -108,8 +114,9 @@ public:
     static constexpr uint32_t PriceText = 2357, PackText = 2338, BonusText = 2400;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"BuyPointCheckWnd.ShopAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> ShopIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ShopName, Price;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ShopIcon{"BuyPointCheckWnd.ShopIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ShopName{"BuyPointCheckWnd.ShopName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Price{"BuyPointCheckWnd.Price"};
     std::function<void()> ClickBuyAction;
 
     void SetData(const IAPSetting* product);
@@ -136,25 +143,28 @@ public:
     static constexpr uint32_t NoticeTitle = 1702, NoticeText = 1703, Notice2Title = 1705, Notice2Text = 1706;
     static constexpr float RowHeight = 140.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Point, TitleWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShopTabParent, ScrollPart;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<::RecommendShopWnd> RecommendShopWnd;
-    Velmo::Engine::Ref<::AgeCheckWnd> AgeCheckWnd;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> OverSpendMoneyTip;
-    Velmo::Engine::Ref<Velmo::Engine::Label> AgeTypeText, SpendMoneyText;
-    Velmo::Engine::Ref<ShopTab> ShopTabTemplate;
-    Velmo::Engine::Ref<::BuyPointCheckWnd> BuyPointCheckWndTemplate;
-    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWndTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Point{"BuyPointWnd.Point"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleWord{"BuyPointWnd.TitleWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShopTabParent{"BuyPointWnd.ShopTabParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ScrollPart{"BuyPointWnd.ScrollPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"BuyPointWnd.Scroller"};
+    Velmo::Engine::AssetRef<::RecommendShopWnd> RecommendShopWnd{"BuyPointWnd.RecommendShopWnd"};
+    Velmo::Engine::AssetRef<::AgeCheckWnd> AgeCheckWnd{"BuyPointWnd.AgeCheckWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> OverSpendMoneyTip{"BuyPointWnd.OverSpendMoneyTip"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AgeTypeText{"BuyPointWnd.AgeTypeText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SpendMoneyText{"BuyPointWnd.SpendMoneyText"};
+    Velmo::Engine::AssetRef<ShopTab> ShopTabTemplate{"BuyPointWnd.ShopTabTemplate"};
+    Velmo::Engine::AssetRef<::BuyPointCheckWnd> BuyPointCheckWndTemplate{"BuyPointWnd.BuyPointCheckWndTemplate"};
+    Velmo::Engine::AssetRef<::BuyTreasureWnd> BuyTreasureWndTemplate{"BuyPointWnd.BuyTreasureWndTemplate"};
 
     const ShopSetting* ShopXml = nullptr;
     std::function<void()> BackAction;
     Platform NowPlatform = Platform::Test;
     std::vector<const IAPSetting*> IAPXmls;
     const ShopTabSetting* SelectShopTabXml = nullptr;
-    std::vector<Velmo::Engine::Ref<ShopTab>> ShopTabs;
+    Velmo::Engine::AssetRefs<ShopTab> ShopTabs{"BuyPointWnd.ShopTabs"};
     const IAPSetting* SelectIAP = nullptr;
-    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWnd;
+    Velmo::Engine::AssetRef<::BuyTreasureWnd> BuyTreasureWnd{"BuyPointWnd.BuyTreasureWnd"};
     bool ClickLock = false;
     bool IsRefresh = false;
 

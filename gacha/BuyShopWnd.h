@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Object.h"
@@ -27,14 +28,14 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BuyShopWnd.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"BuyShopWnd.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"BuyShopWnd.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ShopIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CoinIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TotalPrice;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemComment;
-    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AmountChangeObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemBackground{"BuyShopWnd.ItemBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ShopIcon{"BuyShopWnd.ShopIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ShopName{"BuyShopWnd.ShopName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CoinIcon{"BuyShopWnd.CoinIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TotalPrice{"BuyShopWnd.TotalPrice"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemComment{"BuyShopWnd.ItemComment"};
+    Velmo::Engine::AssetRef<LongPressEvent> ItemLongPressEvent{"BuyShopWnd.ItemLongPressEvent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AmountChangeObj{"BuyShopWnd.AmountChangeObj"};
     const ShopItemSetting* ShopXml = nullptr;
 
     // Closes at once without an entry or for a limited entry with nothing left.
@@ -62,11 +63,12 @@ public:
     static constexpr uint32_t NameAndAmountText = 2355;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"BuyCheckWnd.ShopAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ShopIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemNameAndAmount;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CoinIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BeforeSource, AfterSource;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemBackground{"BuyCheckWnd.ItemBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ShopIcon{"BuyCheckWnd.ShopIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemNameAndAmount{"BuyCheckWnd.ItemNameAndAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CoinIcon{"BuyCheckWnd.CoinIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeSource{"BuyCheckWnd.BeforeSource"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterSource{"BuyCheckWnd.AfterSource"};
     const ShopItemSetting* SettingData = nullptr;
     uint32_t Amount = 0;
 

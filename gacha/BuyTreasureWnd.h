@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Object.h"
@@ -31,17 +32,25 @@ public:
     static constexpr uint32_t AmountLineText = 2325;
     static constexpr float CellHeight = 78.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemTypeWord, ItemTypeNote;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"BuyTreasureWnd.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemTypeWord{"BuyTreasureWnd.ItemTypeWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemTypeNote{"BuyTreasureWnd.ItemTypeNote"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"BuyTreasureWnd.ItemPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"BuyTreasureWnd.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"BuyTreasureWnd.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"BuyTreasureWnd.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"BuyTreasureWnd.ShopAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<TreasureObj> TreasureObjTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuySinglePart, BuyMultiPart, Line;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SingleCoinIcon, MultiCoinIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TotalPrice, NowAmount, SinglePrice, BuyBtnWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"BuyTreasureWnd.Scroller"};
+    Velmo::Engine::AssetRef<TreasureObj> TreasureObjTemplate{"BuyTreasureWnd.TreasureObjTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BuySinglePart{"BuyTreasureWnd.BuySinglePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BuyMultiPart{"BuyTreasureWnd.BuyMultiPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Line{"BuyTreasureWnd.Line"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SingleCoinIcon{"BuyTreasureWnd.SingleCoinIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MultiCoinIcon{"BuyTreasureWnd.MultiCoinIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TotalPrice{"BuyTreasureWnd.TotalPrice"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowAmount{"BuyTreasureWnd.NowAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SinglePrice{"BuyTreasureWnd.SinglePrice"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BuyBtnWord{"BuyTreasureWnd.BuyBtnWord"};
 
     const ShopItemSetting* ShopXml = nullptr;
     const ItemSetting* ItemXml = nullptr;

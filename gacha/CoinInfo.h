@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -34,8 +35,8 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"CoinInfo.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCoinAtlas{"CoinInfo.DrawCoinAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Point;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Icon{"CoinInfo.Icon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Point{"CoinInfo.Point"};
 
     // Shows the currency's icon and the amount held; hidden for none, None, or an item kind
     // without an item row.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -31,16 +32,16 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"DrawButton.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCoinAtlas{"DrawButton.DrawCoinAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> CoinIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> PriceText;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChargePointWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReciprocalTimeObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ReciprocalTimeDay;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ReciprocalTimeHour;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ReciprocalTimeMinute;
-    Velmo::Engine::Ref<Velmo::Engine::Image> PropagandaPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CoinIcon{"DrawButton.CoinIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PriceText{"DrawButton.PriceText"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> TweenS{"DrawButton.TweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"DrawButton.TweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ChargePointWord{"DrawButton.ChargePointWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReciprocalTimeObj{"DrawButton.ReciprocalTimeObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalTimeDay{"DrawButton.ReciprocalTimeDay"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalTimeHour{"DrawButton.ReciprocalTimeHour"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalTimeMinute{"DrawButton.ReciprocalTimeMinute"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> PropagandaPic{"DrawButton.PropagandaPic"};
     DrawCardType DrawType = DrawCardType::ONE_DRAW;
 
     std::function<void(DrawCardType, const ShopItemSetting*)> ClickAction;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -49,20 +50,38 @@ public:
     void SetIndex(int32_t value);
 
     // The skill list; its cells are copies of its HeroSkillObj template.
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"DrawCardHeroWnd.Scroller"};
+    Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoPrefab{"DrawCardHeroWnd.ExceedInfoPrefab"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"DrawCardHeroWnd.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"DrawCardHeroWnd.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"DrawCardHeroWnd.StyleAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCardHeroAtlas{"DrawCardHeroWnd.DrawCardHeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RightArrow, LeftArrow;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroHP, HeroATK, HeroSPEED, HeroCost, HeroLevel, SkillComment, SkillName,
-        AddHP, AddATK, AddSpeed, CardName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StyleA, StyleB, Rank, ElementPic, CardBody, CardFace, CardBackground,
-        CardFrame, CardRank, CardElement;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SelectStylePic;
-    Velmo::Engine::Ref<HeroSD> Hero;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RightArrow{"DrawCardHeroWnd.RightArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeftArrow{"DrawCardHeroWnd.LeftArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroHP{"DrawCardHeroWnd.HeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroATK{"DrawCardHeroWnd.HeroATK"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroSPEED{"DrawCardHeroWnd.HeroSPEED"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroCost{"DrawCardHeroWnd.HeroCost"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"DrawCardHeroWnd.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"DrawCardHeroWnd.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillName{"DrawCardHeroWnd.SkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddHP{"DrawCardHeroWnd.AddHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddATK{"DrawCardHeroWnd.AddATK"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddSpeed{"DrawCardHeroWnd.AddSpeed"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CardName{"DrawCardHeroWnd.CardName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"DrawCardHeroWnd.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"DrawCardHeroWnd.StyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Rank{"DrawCardHeroWnd.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementPic{"DrawCardHeroWnd.ElementPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CardBody{"DrawCardHeroWnd.CardBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CardFace{"DrawCardHeroWnd.CardFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CardBackground{"DrawCardHeroWnd.CardBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CardFrame{"DrawCardHeroWnd.CardFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CardRank{"DrawCardHeroWnd.CardRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CardElement{"DrawCardHeroWnd.CardElement"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> SelectStylePic{"DrawCardHeroWnd.SelectStylePic"};
+    Velmo::Engine::AssetRef<HeroSD> Hero{"DrawCardHeroWnd.Hero"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> ExceedPics{"DrawCardHeroWnd.ExceedPics"};
 
     // State.
     const GameCore::HeroSystem::HeroSetting* HeroXml = nullptr;
@@ -74,9 +93,9 @@ public:
     // The small-character sprite sets by folder; like HeroPics, kept until the popup closes.
     std::map<std::string, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>> HeroSDs;
     std::vector<StrengthSkillInfo> StrengthSkillInfos;
-    std::vector<Velmo::Engine::Ref<HeroSkillObj>> SkillObjs;
+    Velmo::Engine::AssetRefs<HeroSkillObj> SkillObjs{"DrawCardHeroWnd.SkillObjs"};
     Velmo::Engine::Ref<HeroSkillObj> m_HeroSkillObj;
-    Velmo::Engine::Ref<ExceedInfo> ExceedInfoWnd;
+    Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoWnd{"DrawCardHeroWnd.ExceedInfoWnd"};
 
     // Opens the popup under `parent` from its asset; the opener has shown the loading mask.
     static void Open(Velmo::Engine::SceneObject& parent, std::vector<uint32_t> heroIds, bool isMaxMode, int32_t level,

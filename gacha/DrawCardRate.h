@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -58,8 +59,9 @@ public:
 class ProbabilityUnit : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ProbabilityUnit.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, Probability;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ProbabilityUnit.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"ProbabilityUnit.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Probability{"ProbabilityUnit.Probability"};
     std::shared_ptr<const ProbabilityUnitInfo> Info;
 
 protected:
@@ -75,9 +77,10 @@ public:
     GameCore::HeroSystem::RankType Rank{};
     int32_t TotalProbability = 0;
     std::vector<std::shared_ptr<const ProbabilityUnitInfo>> Infos;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title, RankProbability;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> UnitParent;
-    Velmo::Engine::Ref<ProbabilityUnit> UnitTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"ProbabilityObj.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RankProbability{"ProbabilityObj.RankProbability"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UnitParent{"ProbabilityObj.UnitParent"};
+    Velmo::Engine::AssetRef<ProbabilityUnit> UnitTemplate{"ProbabilityObj.UnitTemplate"};
 
     // The sum of the lines' weights over the total; 0 with a total below 1.
     float SectionProbability() const;
@@ -97,9 +100,9 @@ public:
     DrawCardRows GuaranteedDatas;
     int32_t TotalProbability = 0;
     TabType NowTab = TabType::BaseDrawPool;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> TabBtns;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ObjParent;
-    Velmo::Engine::Ref<ProbabilityObj> ObjTemplate;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> TabBtns{"ProbabilityWnd.TabBtns"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ObjParent{"ProbabilityWnd.ObjParent"};
+    Velmo::Engine::AssetRef<ProbabilityObj> ObjTemplate{"ProbabilityWnd.ObjTemplate"};
 
     // The sections of a tab's rows: rarities UR first, lines by weight descending, equal
     // weights in row order; rows without a hero row are left out.
@@ -132,8 +135,17 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroCardAtlas{"RateHero.HeroCardAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"RateHero.RankBackgroundAtlas"};
     // The hero's two battle styles, "Style_{0}" of the draw-rate atlas.
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroBody, HeroElement, HeroRank, StyleA, StyleB;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroLevel, HP, ATK, Speed;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"RateHero.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"RateHero.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"RateHero.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"RateHero.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"RateHero.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"RateHero.StyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"RateHero.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"RateHero.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HP{"RateHero.HP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ATK{"RateHero.ATK"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Speed{"RateHero.Speed"};
     const GameCore::HeroSystem::HeroSetting* HeroXml = nullptr;
     std::function<void(const GameCore::HeroSystem::HeroSetting*)> ClickAction;
 
@@ -159,8 +171,8 @@ public:
     DrawCardRows DrawCardXmls;
     int32_t TotalProbability = 0;
     bool Lock = false;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Arrows;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> List{"DrawCardRate.List"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Arrows{"DrawCardRate.Arrows"};
 
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -85,25 +86,36 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> DrawCardShowAtlas{"DrawCardShow.DrawCardShowAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"DrawCardShow.ItemAtlas"};
-    Velmo::Engine::Ref<DrawCardAni> DrawCardAniPrefab;
-    Velmo::Engine::Ref<ShowCardHero> ShowCardHeroPrefab;
-    Velmo::Engine::Ref<ExceedAni> ExceedAniPrefab;
-    Velmo::Engine::Ref<CoinInfo> CoinInfoPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GuideAlertWnd, CardParent, Mask, WhiteBackground, AnimationParent,
-        AnimationMask, SkipBtn, CoinInfoParent, CloseBtn, ExchangeParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExchangePoint, DrawWord, DrawPrice;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AgainDrawBtn, CoinPic;
+    Velmo::Engine::AssetRef<DrawCardAni> DrawCardAniPrefab{"DrawCardShow.DrawCardAniPrefab"};
+    Velmo::Engine::AssetRef<ShowCardHero> ShowCardHeroPrefab{"DrawCardShow.ShowCardHeroPrefab"};
+    Velmo::Engine::AssetRef<ExceedAni> ExceedAniPrefab{"DrawCardShow.ExceedAniPrefab"};
+    Velmo::Engine::AssetRef<CoinInfo> CoinInfoPrefab{"DrawCardShow.CoinInfoPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GuideAlertWnd{"DrawCardShow.GuideAlertWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CardParent{"DrawCardShow.CardParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mask{"DrawCardShow.Mask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WhiteBackground{"DrawCardShow.WhiteBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AnimationParent{"DrawCardShow.AnimationParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AnimationMask{"DrawCardShow.AnimationMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkipBtn{"DrawCardShow.SkipBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CoinInfoParent{"DrawCardShow.CoinInfoParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CloseBtn{"DrawCardShow.CloseBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExchangeParent{"DrawCardShow.ExchangeParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExchangePoint{"DrawCardShow.ExchangePoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DrawWord{"DrawCardShow.DrawWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DrawPrice{"DrawCardShow.DrawPrice"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AgainDrawBtn{"DrawCardShow.AgainDrawBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CoinPic{"DrawCardShow.CoinPic"};
 
     std::shared_ptr<DrawCardShowInfo> Info;
     Action CloseAction;
     Action AgainDrawCardAction;
-    std::vector<Velmo::Engine::Ref<ShowCardHero>> ShowCardHeros;
+    Velmo::Engine::AssetRefs<ShowCardHero> ShowCardHeros{"DrawCardShow.ShowCardHeros"};
     int CardIndex = 0;
     bool Skip = false;
     bool Lock = false;
-    Velmo::Engine::Ref<AlertDrawWnd> AskDrawWnd;
-    Velmo::Engine::Ref<DrawCardAni> DrawCardAnimation;
-    Velmo::Engine::Ref<ExceedAni> ExceedAniAnimation;
+    Velmo::Engine::AssetRef<AlertDrawWnd> AskDrawWnd{"DrawCardShow.AskDrawWnd"};
+    Velmo::Engine::AssetRef<DrawCardAni> DrawCardAnimation{"DrawCardShow.DrawCardAnimation"};
+    Velmo::Engine::AssetRef<ExceedAni> ExceedAniAnimation{"DrawCardShow.ExceedAniAnimation"};
 
     void ClickSkip();
     void Close();

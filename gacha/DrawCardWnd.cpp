@@ -784,7 +784,7 @@ T& ExitTween(SceneObject& object, float duration) {
 }
 
 // Slides the part out by `offset` when played forward.
-void BindSlide(WindowBuilder<DrawCardWnd>& b, SceneObject& part, Ref<Velmo::UI::TweenPosition> DrawCardWnd::*field,
+void BindSlide(WindowBuilder<DrawCardWnd>& b, SceneObject& part, AssetRef<Velmo::UI::TweenPosition> DrawCardWnd::*field,
                Vector3 offset) {
     auto& slide = ExitTween<Velmo::UI::TweenPosition>(part, 0.3f);
     slide.to = slide.from + offset;
@@ -824,9 +824,10 @@ void BuildDrawCardWnd(SceneObject& root) {
     b.object("MainPart/ExchangeParent", &W::ExchangeParent).setActive(false);
     b.label("MainPart/ExchangeParent/ExchangePoint", &W::ExchangePoint);
     b.button("MainPart/ExchangeParent/ExchangeBtn", &W::ClickExchangeBtn);
-    const std::pair<const char*, Ref<DrawButton> W::*> buttons[] = {{"MainPart/OneDrawBtn", &W::OneDrawButton},
-                                                                    {"MainPart/TenDrawBtn", &W::TenDrawButton},
-                                                                    {"MainPart/ExtraOneDrawBtn", &W::ExtraOneDrawButton}};
+    const std::pair<const char*, AssetRef<DrawButton> W::*> buttons[] = {
+        {"MainPart/OneDrawBtn", &W::OneDrawButton},
+        {"MainPart/TenDrawBtn", &W::TenDrawButton},
+        {"MainPart/ExtraOneDrawBtn", &W::ExtraOneDrawButton}};
     const DrawButton::DrawCardType types[] = {DrawButton::DrawCardType::ONE_DRAW, DrawButton::DrawCardType::MULTI_DRAW,
                                               DrawButton::DrawCardType::EXTRA_ONE_DRAW};
     for (size_t i = 0; i < 3; ++i) {

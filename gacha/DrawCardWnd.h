@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Rendering/ParticleSystem.h"
@@ -49,34 +50,45 @@ public:
     using ShopItemSetting = GameCore::ShopSystem::ShopItemSetting;
     using GetItemPtr = std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>;
 
-    Velmo::Engine::Ref<DrawScreen> DrawScreenPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PagePointPrefab;
-    Velmo::Engine::Ref<CoinInfo> CoinInfoPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> CrystalEffectPrefab;
-    Velmo::Engine::Ref<GuarenteedSelectWnd> GuarenteedSelectWndPreafb;
+    Velmo::Engine::AssetRef<DrawScreen> DrawScreenPrefab{"DrawCardWnd.DrawScreenPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PagePointPrefab{"DrawCardWnd.PagePointPrefab"};
+    Velmo::Engine::AssetRef<CoinInfo> CoinInfoPrefab{"DrawCardWnd.CoinInfoPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> CrystalEffectPrefab{"DrawCardWnd.CrystalEffectPrefab"};
+    Velmo::Engine::AssetRef<GuarenteedSelectWnd> GuarenteedSelectWndPreafb{"DrawCardWnd.GuarenteedSelectWndPreafb"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GuideOpenVoice{"DrawCardWnd.GuideOpenVoice"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> MainBackground;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainPart, CoinInfoParent, PagePointParent, GetItemPart,
-        SelectPagePoint, Arrows, NextStepMask, ExchangeParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExchangePoint;
-    Velmo::Engine::Ref<DrawButton> OneDrawButton, TenDrawButton, ExtraOneDrawButton;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MainBackground{"DrawCardWnd.MainBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainPart{"DrawCardWnd.MainPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CoinInfoParent{"DrawCardWnd.CoinInfoParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PagePointParent{"DrawCardWnd.PagePointParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetItemPart{"DrawCardWnd.GetItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectPagePoint{"DrawCardWnd.SelectPagePoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Arrows{"DrawCardWnd.Arrows"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NextStepMask{"DrawCardWnd.NextStepMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExchangeParent{"DrawCardWnd.ExchangeParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExchangePoint{"DrawCardWnd.ExchangePoint"};
+    Velmo::Engine::AssetRef<DrawButton> OneDrawButton{"DrawCardWnd.OneDrawButton"};
+    Velmo::Engine::AssetRef<DrawButton> TenDrawButton{"DrawCardWnd.TenDrawButton"};
+    Velmo::Engine::AssetRef<DrawButton> ExtraOneDrawButton{"DrawCardWnd.ExtraOneDrawButton"};
     // The interface's exit to the rates and its return.
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HomeBtnTweenP, PointTweenP, RightCircleTweenP, LeftCircleTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> BannerTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> BannerTweenA;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HomeBtnTweenP{"DrawCardWnd.HomeBtnTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> PointTweenP{"DrawCardWnd.PointTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> RightCircleTweenP{"DrawCardWnd.RightCircleTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> LeftCircleTweenP{"DrawCardWnd.LeftCircleTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> BannerTweenS{"DrawCardWnd.BannerTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> BannerTweenA{"DrawCardWnd.BannerTweenA"};
     float DrageSensitivity = 0.5f;
 
     int64_t DefaultDrawCardDataId = 0;
     std::vector<DrawCardPtr> DrawCards;
     int SelectIndex = -1;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> PagePoints;
-    Velmo::Engine::Ref<DrawScreen> DrawScreenObj;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> CrystalObj;
-    std::vector<Velmo::Engine::Ref<CoinInfo>> CoinInfos;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> PagePoints{"DrawCardWnd.PagePoints"};
+    Velmo::Engine::AssetRef<DrawScreen> DrawScreenObj{"DrawCardWnd.DrawScreenObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> CrystalObj{"DrawCardWnd.CrystalObj"};
+    Velmo::Engine::AssetRefs<CoinInfo> CoinInfos{"DrawCardWnd.CoinInfos"};
     std::shared_ptr<SoundPlayer> VoicePlayer;
     bool CommonLock = false;
     bool Dragged = false;
-    Velmo::Engine::Ref<GuarenteedSelectWnd> GuarenteedSelectWndObj;
+    Velmo::Engine::AssetRef<GuarenteedSelectWnd> GuarenteedSelectWndObj{"DrawCardWnd.GuarenteedSelectWndObj"};
     std::vector<GetItemPtr> PointTransItems;
     std::vector<int64_t> PointTransItemDrawIds;
 

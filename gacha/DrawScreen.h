@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -40,7 +41,7 @@ public:
     static CameraPose SecondCameraPose(float f);
     static constexpr float EffectY = -225.0f;
 
-    Velmo::Engine::Ref<DrawCardShow> DrawCardShowPrefab;
+    Velmo::Engine::AssetRef<DrawCardShow> DrawCardShowPrefab{"DrawScreen.DrawCardShowPrefab"};
     Particle CrystalWaitPrefab, CrystalClickPrefab, R_CrystalBGPrefab, SR_CrystalBGPrefab, SSR_CrystalBGPrefab,
         CrystalCrackPrefab, CrystalButterflyPrefab, CrystalLine_R, CrystalLine_SR, CrystalLine_SSR, OneCrystalGem_R,
         OneCrystalGem_SR, OneCrystalGem_SSR, CrystalGem_R, CrystalGem_SR, CrystalGem_SSR, CrystalOpenDoorPrefab,
@@ -54,8 +55,8 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> OpenDoorSound{"DrawScreen.OpenDoorSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DoorLightSound{"DrawScreen.DoorLightSound"};
     std::vector<Clip> RankRVoice, RankSRVoice, RankSSRVoice;
-    Velmo::Engine::Ref<Velmo::Engine::Camera> DrawCamera;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> DrawAnimator;
+    Velmo::Engine::AssetRef<Velmo::Engine::Camera> DrawCamera{"DrawScreen.DrawCamera"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> DrawAnimator{"DrawScreen.DrawAnimator"};
     float Speed = 1.0f;
     float BGMTime = 1.0f;
 
@@ -69,7 +70,7 @@ public:
     bool SpecialFlag = false;
     std::vector<Particle> Particles;
     std::vector<Particle> CrystalGems;
-    Velmo::Engine::Ref<DrawCardShow> DrawCardShowObj;
+    Velmo::Engine::AssetRef<DrawCardShow> DrawCardShowObj{"DrawScreen.DrawCardShowObj"};
     Particle CrystalWaitEffect, CrystalBGParticle, CrystalEffect, CrystalOpenDoor, CrystalOpenFinish, Recruit01Effect,
         Recruit01blingEffect;
     std::vector<std::shared_ptr<SoundPlayer>> SoundPlayers;

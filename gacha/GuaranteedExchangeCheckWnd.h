@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -29,8 +30,12 @@ public:
     static const std::string Path;
     using Row = GameCore::HeroSystem::DrawCardSetting;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace, HeroRank, HeroElement;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, CheckWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"GuaranteedExchangeCheckWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"GuaranteedExchangeCheckWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"GuaranteedExchangeCheckWnd.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"GuaranteedExchangeCheckWnd.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"GuaranteedExchangeCheckWnd.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckWord{"GuaranteedExchangeCheckWnd.CheckWord"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuaranteedExchangeCheckWnd.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"GuaranteedExchangeCheckWnd.ElementAtlas"};
 

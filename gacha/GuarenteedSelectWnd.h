@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -39,10 +40,12 @@ int64_t Points(int64_t drawCardId);
 
 class GuarenteedSelectHero : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, ExChangeAmount;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, ExchangeBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Button> ExchangeBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExchangeBtnText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"GuarenteedSelectHero.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExChangeAmount{"GuarenteedSelectHero.ExChangeAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuarenteedSelectHero.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExchangeBtnPic{"GuarenteedSelectHero.ExchangeBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> ExchangeBtn{"GuarenteedSelectHero.ExchangeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExchangeBtnText{"GuarenteedSelectHero.ExchangeBtnText"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuarenteedSelectHero.HeroAtlas"};
     std::string GrayShader = "UI/Gray";
 
@@ -58,10 +61,10 @@ public:
 
 class GuaranteedRankSelect : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroRank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
-    Velmo::Engine::Ref<GuarenteedSelectHero> HeroPrefab;
-    std::vector<Velmo::Engine::Ref<GuarenteedSelectHero>> Heros;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroRank{"GuaranteedRankSelect.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"GuaranteedRankSelect.HeroParent"};
+    Velmo::Engine::AssetRef<GuarenteedSelectHero> HeroPrefab{"GuaranteedRankSelect.HeroPrefab"};
+    Velmo::Engine::AssetRefs<GuarenteedSelectHero> Heros{"GuaranteedRankSelect.Heros"};
     std::function<void(const GuaranteedExchange::Row*)> ClickExchangeAction;
 
     void SetData(GameCore::HeroSystem::RankType rank, const GuaranteedExchange::Pool& pool,
@@ -78,10 +81,10 @@ class GuarenteedSelectWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> GuaranteedPointAmount;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankSelectPart;
-    Velmo::Engine::Ref<GuaranteedRankSelect> RankSelectPrefab;
-    std::vector<Velmo::Engine::Ref<GuaranteedRankSelect>> GuaranteedRankSelects;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuaranteedPointAmount{"GuarenteedSelectWnd.GuaranteedPointAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankSelectPart{"GuarenteedSelectWnd.RankSelectPart"};
+    Velmo::Engine::AssetRef<GuaranteedRankSelect> RankSelectPrefab{"GuarenteedSelectWnd.RankSelectPrefab"};
+    Velmo::Engine::AssetRefs<GuaranteedRankSelect> GuaranteedRankSelects{"GuarenteedSelectWnd.GuaranteedRankSelects"};
 
     GuaranteedExchange::Pool DrawCardData;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
@@ -46,16 +47,26 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShowCardHeroAtlas{"ItemGetHero.ShowCardHeroAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ItemGetHero.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroCardAtlas{"ItemGetHero.HeroCardAtlas"};
-    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> SwitchItem, OpenNewCard;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardPart, NewObj, TransformItemPart, ItemParent, ExceedObj;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, Frame, HeroElement, HeroRank, ExceedNum;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjPrefab{"ItemGetHero.ItemObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> SwitchItem{"ItemGetHero.SwitchItem"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> OpenNewCard{"ItemGetHero.OpenNewCard"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CardPart{"ItemGetHero.CardPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NewObj{"ItemGetHero.NewObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TransformItemPart{"ItemGetHero.TransformItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemParent{"ItemGetHero.ItemParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedObj{"ItemGetHero.ExceedObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"ItemGetHero.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ItemGetHero.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Frame{"ItemGetHero.Frame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"ItemGetHero.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"ItemGetHero.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExceedNum{"ItemGetHero.ExceedNum"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"ItemGetHero.HeroName"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ChangeItemSound{"ItemGetHero.ChangeItemSound"};
     std::shared_ptr<const ShowCardHeroInfo> Info;
     std::function<void(const GameCore::HeroSystem::HeroSetting*, int32_t)> OpenHeroWndAction;
-    std::vector<Velmo::Engine::Ref<ItemObj>> Items;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> SwitchItemParticle;
+    Velmo::Engine::AssetRefs<ItemObj> Items{"ItemGetHero.Items"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> SwitchItemParticle{"ItemGetHero.SwitchItemParticle"};
     bool Started = false;
 
     // The transform items' places for a card showing that many (at most four).
@@ -79,9 +90,11 @@ protected:
 // The decorated backdrop behind the window.
 class HeroItemScreen : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Animator> Ani;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Recruit01, Recruit01bling;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Recruit01Effect, Recruit01blingEffect;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> Ani{"HeroItemScreen.Ani"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01{"HeroItemScreen.Recruit01"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01bling{"HeroItemScreen.Recruit01bling"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01Effect{"HeroItemScreen.Recruit01Effect"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01blingEffect{"HeroItemScreen.Recruit01blingEffect"};
     bool IsSetFinish = false;
 
     void SetData(bool specialFlag);
@@ -96,28 +109,40 @@ public:
     static constexpr int PerPage = 10;
 
     std::vector<Clip> RankRVoice, RankSRVoice, RankSSRVoice;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MultiCardParent, OneCardParent, AnimationTrans, Mask, SkipBtn,
-        CloseBtn, NextStepBtn, ShowCardPart, WhiteBG, RightArrow, LeftArrow, HideParent, ShowParent, WaitParent;
-    Velmo::Engine::Ref<ExceedAni> ExceedAniPrefab;
-    Velmo::Engine::Ref<DrawCardAni> DrawCardAniPrefab;
-    Velmo::Engine::Ref<ItemGetHero> ItemGetHeroPrefab;
-    Velmo::Engine::Ref<HeroItemScreen> HeroItemScreenPrefab;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MultiCardParent{"ItemGetHeroWnd.MultiCardParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> OneCardParent{"ItemGetHeroWnd.OneCardParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AnimationTrans{"ItemGetHeroWnd.AnimationTrans"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mask{"ItemGetHeroWnd.Mask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkipBtn{"ItemGetHeroWnd.SkipBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CloseBtn{"ItemGetHeroWnd.CloseBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NextStepBtn{"ItemGetHeroWnd.NextStepBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShowCardPart{"ItemGetHeroWnd.ShowCardPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WhiteBG{"ItemGetHeroWnd.WhiteBG"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RightArrow{"ItemGetHeroWnd.RightArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeftArrow{"ItemGetHeroWnd.LeftArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HideParent{"ItemGetHeroWnd.HideParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShowParent{"ItemGetHeroWnd.ShowParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WaitParent{"ItemGetHeroWnd.WaitParent"};
+    Velmo::Engine::AssetRef<ExceedAni> ExceedAniPrefab{"ItemGetHeroWnd.ExceedAniPrefab"};
+    Velmo::Engine::AssetRef<DrawCardAni> DrawCardAniPrefab{"ItemGetHeroWnd.DrawCardAniPrefab"};
+    Velmo::Engine::AssetRef<ItemGetHero> ItemGetHeroPrefab{"ItemGetHeroWnd.ItemGetHeroPrefab"};
+    Velmo::Engine::AssetRef<HeroItemScreen> HeroItemScreenPrefab{"ItemGetHeroWnd.HeroItemScreenPrefab"};
 
     int32_t CardIndex = 0;
     int32_t NowPage = 0;
     int32_t MaxPage = 0;
     bool SpecialFlag = false;
     GameCore::HeroSystem::RankType DrawRank = GameCore::HeroSystem::RankType::N;
-    std::vector<Velmo::Engine::Ref<ItemGetHero>> ShowCardHeros;
+    Velmo::Engine::AssetRefs<ItemGetHero> ShowCardHeros{"ItemGetHeroWnd.ShowCardHeros"};
     std::map<int32_t, std::vector<Velmo::Engine::Ref<ItemGetHero>>> GroupHeroInfos;
     std::shared_ptr<SoundPlayer> VoicePlayer;
     std::vector<std::shared_ptr<const ShowCardHeroInfo>> HeroInfos{};
     bool Skip = false;
-    Velmo::Engine::Ref<DrawCardAni> DrawCardAnimation;
-    Velmo::Engine::Ref<ExceedAni> ExceedAniAnimation;
+    Velmo::Engine::AssetRef<DrawCardAni> DrawCardAnimation{"ItemGetHeroWnd.DrawCardAnimation"};
+    Velmo::Engine::AssetRef<ExceedAni> ExceedAniAnimation{"ItemGetHeroWnd.ExceedAniAnimation"};
     Velmo::Engine::RoutineHandle CardShowAnim;
     std::vector<GetItemPtr> GetItems{};
-    Velmo::Engine::Ref<HeroItemScreen> HeroItemScreenObj;
+    Velmo::Engine::AssetRef<HeroItemScreen> HeroItemScreenObj{"ItemGetHeroWnd.HeroItemScreenObj"};
     std::function<void(std::vector<GetItemPtr>)> CloseAction{};
     std::function<void(bool)> CloseBgAction{};
 

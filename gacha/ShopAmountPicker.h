@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -29,8 +30,8 @@ public:
     // Seconds of game time between two steps of a held arrow.
     static constexpr float ArrowStep = 0.1f;
 
-    Velmo::Engine::Ref<Velmo::Engine::InputField> AmountInput;
-    Velmo::Engine::Ref<Velmo::Engine::Slider> AmountSlider;
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> AmountInput{"ShopAmountPicker.AmountInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> AmountSlider{"ShopAmountPicker.AmountSlider"};
     std::function<void(uint32_t)> OKAction;
     uint32_t CanBuyAmount = 1;
     uint32_t SelectAmount = 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/System/DateTime.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -45,19 +46,19 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ShopItem.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ShopItem.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ShopItem.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemPicBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ShopItemIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ShopItemName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CanBuyTimes;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CoinIcon;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NewImage;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Price;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShopLimitObj;
-    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReciprocalObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ReciprocalTime;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemPicBackground{"ShopItem.ItemPicBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ShopItemIcon{"ShopItem.ShopItemIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ShopItemName{"ShopItem.ShopItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CanBuyTimes{"ShopItem.CanBuyTimes"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CoinIcon{"ShopItem.CoinIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NewImage{"ShopItem.NewImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Price{"ShopItem.Price"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"ShopItem.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"ShopItem.RankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShopLimitObj{"ShopItem.ShopLimitObj"};
+    Velmo::Engine::AssetRef<LongPressEvent> ItemLongPressEvent{"ShopItem.ItemLongPressEvent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReciprocalObj{"ShopItem.ReciprocalObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalTime{"ShopItem.ReciprocalTime"};
 
     std::function<void(const ShopItemSetting*)> ClickAction;
     std::function<void()> RefreshShopAction;
@@ -92,11 +93,11 @@ public:
 
     static constexpr int CellNumber = 3;
 
-    Velmo::Engine::Ref<ShopItem> ShopItemTemplate;
+    Velmo::Engine::AssetRef<ShopItem> ShopItemTemplate{"MultiShopItem.ShopItemTemplate"};
     std::function<void(const ShopItemSetting*)> ClickAction;
     std::function<void()> RefreshShopAction;
     std::function<void(const GameCore::ItemSystem::ItemSetting*)> LongPressAction;
-    std::vector<Velmo::Engine::Ref<ShopItem>> ShopItems;
+    Velmo::Engine::AssetRefs<ShopItem> ShopItems{"MultiShopItem.ShopItems"};
 
     // Slot i shows entry i; slots past the row's entries are hidden.
     void SetData(std::span<const ShopItemSetting* const> entries);
@@ -110,9 +111,9 @@ public:
     using ShopTabSetting = GameCore::ShopSystem::ShopTabSetting;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> IconAtlas{"ShopTab.IconAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> TabIcon;
-    Velmo::Engine::Ref<ButtonText> TabName;
-    Velmo::Engine::Ref<Velmo::Engine::Button> TabButton;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> TabIcon{"ShopTab.TabIcon"};
+    Velmo::Engine::AssetRef<ButtonText> TabName{"ShopTab.TabName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> TabButton{"ShopTab.TabButton"};
     const ShopTabSetting* ShopTabXml = nullptr;
     std::function<void(const ShopTabSetting*)> ClickAction;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -27,10 +28,10 @@ public:
     using ShopSetting = GameCore::ShopSystem::ShopSetting;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BtnPicAtlas{"ShopButton.BtnPicAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> BtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NewTip;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BtnPic{"ShopButton.BtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ShopName{"ShopButton.ShopName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NewTip{"ShopButton.NewTip"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TweenP{"ShopButton.TweenP"};
     const ShopSetting* ShopXml = nullptr;
     std::function<void(const ShopSetting*)> ClickAciton;
 
@@ -55,14 +56,14 @@ public:
     static inline std::function<void(std::function<void(const std::string&)>)> PurchaserStart;
 
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BGM{"ShopMainWnd.BGM"};
-    Velmo::Engine::Ref<ShopButton> ShopButtonTemplate;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BackgroundTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> BackgroundTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TitleTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShopButtonParent;
+    Velmo::Engine::AssetRef<ShopButton> ShopButtonTemplate{"ShopMainWnd.ShopButtonTemplate"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> BackgroundTweenP{"ShopMainWnd.BackgroundTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> BackgroundTweenS{"ShopMainWnd.BackgroundTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TitleTweenP{"ShopMainWnd.TitleTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShopButtonParent{"ShopMainWnd.ShopButtonParent"};
     std::function<void(const ShopSetting*)> OpenShopAction;
     std::function<void()> HomeAction;
-    std::vector<Velmo::Engine::Ref<ShopButton>> ShopButtons;
+    Velmo::Engine::AssetRefs<ShopButton> ShopButtons{"ShopMainWnd.ShopButtons"};
     bool ClickLock = false;
     const ShopSetting* SelectShopXml = nullptr;
 

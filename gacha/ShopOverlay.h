@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -28,8 +29,8 @@ public:
                                      std::function<void()> backAction)>
         BuyPointWnd;
 
-    Velmo::Engine::Ref<ShopMainWnd> ShopMainWndTemplate;
-    Velmo::Engine::Ref<ShopWnd> ShopWndTemplate;
+    Velmo::Engine::AssetRef<ShopMainWnd> ShopMainWndTemplate{"ShopOverlay.ShopMainWndTemplate"};
+    Velmo::Engine::AssetRef<ShopWnd> ShopWndTemplate{"ShopOverlay.ShopWndTemplate"};
     uint32_t OpenShopId = 0;
     std::function<void()> BackAction{};
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
@@ -53,38 +54,42 @@ public:
     static constexpr float OpenBoxHandOver = 0.6f;
 
     // Templates of the asset.
-    Velmo::Engine::Ref<::BuyShopWnd> BuyShopWndTemplate;
-    Velmo::Engine::Ref<::BuyCheckWnd> BuyCheckWndTemplate;
-    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWndTemplate;
-    Velmo::Engine::Ref<SpendUnit> SpendUnitTemplate;
-    Velmo::Engine::Ref<ShopTab> ShopTabTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> ClickHeroBtnAni;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> OpenBoxAni;
+    Velmo::Engine::AssetRef<::BuyShopWnd> BuyShopWndTemplate{"ShopWnd.BuyShopWndTemplate"};
+    Velmo::Engine::AssetRef<::BuyCheckWnd> BuyCheckWndTemplate{"ShopWnd.BuyCheckWndTemplate"};
+    Velmo::Engine::AssetRef<::BuyTreasureWnd> BuyTreasureWndTemplate{"ShopWnd.BuyTreasureWndTemplate"};
+    Velmo::Engine::AssetRef<SpendUnit> SpendUnitTemplate{"ShopWnd.SpendUnitTemplate"};
+    Velmo::Engine::AssetRef<ShopTab> ShopTabTemplate{"ShopWnd.ShopTabTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> ClickHeroBtnAni{"ShopWnd.ClickHeroBtnAni"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> OpenBoxAni{"ShopWnd.OpenBoxAni"};
     // Widgets.
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBtnIcon, Background;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPic, SpendTrans, EffectMask, ShopTabParent;
-    Velmo::Engine::Ref<HostCharacter> Host;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBtnIcon{"ShopWnd.HeroBtnIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"ShopWnd.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPic{"ShopWnd.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SpendTrans{"ShopWnd.SpendTrans"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectMask{"ShopWnd.EffectMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShopTabParent{"ShopWnd.ShopTabParent"};
+    Velmo::Engine::AssetRef<HostCharacter> Host{"ShopWnd.Host"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ShopName{"ShopWnd.ShopName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"ShopWnd.Scroller"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> OpenBoxSound{"ShopWnd.OpenBoxSound"};
 
     const ShopSetting* ShopXml = nullptr;
     std::function<void()> BackAction;
     std::function<void()> StartBattleCloseAction;
     std::function<void(bool)> OpenHeroItemAction;
-    Velmo::Engine::Ref<::BuyShopWnd> BuyShopWnd;
-    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWnd;
-    Velmo::Engine::Ref<::BuyCheckWnd> BuyCheckWnd;
+    Velmo::Engine::AssetRef<::BuyShopWnd> BuyShopWnd{"ShopWnd.BuyShopWnd"};
+    Velmo::Engine::AssetRef<::BuyTreasureWnd> BuyTreasureWnd{"ShopWnd.BuyTreasureWnd"};
+    Velmo::Engine::AssetRef<::BuyCheckWnd> BuyCheckWnd{"ShopWnd.BuyCheckWnd"};
     std::vector<std::string> LoadSpritePaths;
-    std::vector<Velmo::Engine::Ref<SpendUnit>> SpendUnits;
-    std::vector<Velmo::Engine::Ref<ShopTab>> ShopTabs;
+    Velmo::Engine::AssetRefs<SpendUnit> SpendUnits{"ShopWnd.SpendUnits"};
+    Velmo::Engine::AssetRefs<ShopTab> ShopTabs{"ShopWnd.ShopTabs"};
     std::vector<const ShopItemSetting*> ShopItemXmls;
     const ShopTabSetting* SelectShopTabXml = nullptr;
     const ShopItemSetting* SelectShopItemXml = nullptr;
     bool ButtonIsAni = false;
     bool ClickLock = false;
     bool IsRefresh = false;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> OpenEffect;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> OpenEffect{"ShopWnd.OpenEffect"};
 
     void ClickShop(const ShopItemSetting* entry);
     void ClickBuy();

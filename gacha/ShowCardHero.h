@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -26,11 +27,18 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShowCardHeroAtlas{"ShowCardHero.ShowCardHeroAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ShowCardHero.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroCardAtlas{"ShowCardHero.HeroCardAtlas"};
-    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, Frame, HeroElement, HeroRank, ExceedTimes;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NewObj, ItemParent, ExceedWord;
-    Velmo::Engine::Ref<ItemObj> TransformItem;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjPrefab{"ShowCardHero.ItemObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"ShowCardHero.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ShowCardHero.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Frame{"ShowCardHero.Frame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"ShowCardHero.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"ShowCardHero.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExceedTimes{"ShowCardHero.ExceedTimes"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"ShowCardHero.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NewObj{"ShowCardHero.NewObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemParent{"ShowCardHero.ItemParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedWord{"ShowCardHero.ExceedWord"};
+    Velmo::Engine::AssetRef<ItemObj> TransformItem{"ShowCardHero.TransformItem"};
     std::function<void(const GameCore::HeroSystem::HeroSetting*, int32_t)> OpenHeroWndAction;
     std::shared_ptr<const ShowCardHeroInfo> Info;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -41,8 +42,8 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ShopAtlas{"SpendUnit.ShopAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"SpendUnit.ItemAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> SpendIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SpendAmount;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SpendIcon{"SpendUnit.SpendIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SpendAmount{"SpendUnit.SpendAmount"};
     std::shared_ptr<SpendUnitInfo> Info;
 
     // Hidden without an info; an unknown currency is logged and the unit destroys itself.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -28,16 +29,19 @@ public:
     static constexpr std::array<uint32_t, 3> ItemIds{701, 702, 703};
     static constexpr float RepeatSeconds = 0.05f;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectItemPart, SelectAmountPart;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> ItemPics;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> ItemAmounts;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SelectItem;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SelectItemName, SelectItemComment;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectItemPart{"AddFavorabilityWnd.SelectItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectAmountPart{"AddFavorabilityWnd.SelectAmountPart"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> ItemPics{"AddFavorabilityWnd.ItemPics"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Label> ItemAmounts{"AddFavorabilityWnd.ItemAmounts"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SelectItem{"AddFavorabilityWnd.SelectItem"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SelectItemName{"AddFavorabilityWnd.SelectItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SelectItemComment{"AddFavorabilityWnd.SelectItemComment"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"AddFavorabilityWnd.ItemAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Slider> AmountSlider;
-    Velmo::Engine::Ref<AmountPress> RightPress, LeftPress;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> InputField;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Placeholder;
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> AmountSlider{"AddFavorabilityWnd.AmountSlider"};
+    Velmo::Engine::AssetRef<AmountPress> RightPress{"AddFavorabilityWnd.RightPress"};
+    Velmo::Engine::AssetRef<AmountPress> LeftPress{"AddFavorabilityWnd.LeftPress"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> InputField{"AddFavorabilityWnd.InputField"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Placeholder{"AddFavorabilityWnd.Placeholder"};
 
     HeroPtr NowHero;
     std::array<const ItemSetting*, 3> ItemXmls{};

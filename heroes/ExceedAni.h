@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
@@ -27,8 +28,11 @@ public:
 
     std::function<void()> CloseAction;
     Velmo::Engine::Ref<Velmo::Engine::Animator> m_Ani;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, HeroFace, ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NowExceedExp, AddEffect;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ExceedAni.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"ExceedAni.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExpBar{"ExceedAni.ExpBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowExceedExp{"ExceedAni.NowExceedExp"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddEffect{"ExceedAni.AddEffect"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ExceedSound{"ExceedAni.ExceedSound"};
     float ExpShowTime = 0.7f;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
@@ -25,9 +26,15 @@ public:
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> NumberAtlas{"ExceedObj.NumberAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ExceedPic, ExceedBg, MainPart, ExpPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Number, Frame, ExceedExp;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Effect, NextWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedPic{"ExceedObj.ExceedPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedBg{"ExceedObj.ExceedBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainPart{"ExceedObj.MainPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExpPart{"ExceedObj.ExpPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Number{"ExceedObj.Number"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Frame{"ExceedObj.Frame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExceedExp{"ExceedObj.ExceedExp"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Effect{"ExceedObj.Effect"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextWord{"ExceedObj.NextWord"};
     Velmo::Engine::Color NoEffectColor = Velmo::Engine::Color::white();
 
     void SetData(const HeroPtr& hero, const GameCore::HeroSystem::ExceedSetting* exceedXml,
@@ -39,9 +46,9 @@ public:
     using HeroPtr = ExceedObj::HeroPtr;
     static const std::string Path;
 
-    Velmo::Engine::Ref<ExceedObj> ExceedObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ExceedObjParent;
-    std::vector<Velmo::Engine::Ref<ExceedObj>> ExceedObjs;
+    Velmo::Engine::AssetRef<ExceedObj> ExceedObjPrefab{"ExceedInfo.ExceedObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedObjParent{"ExceedInfo.ExceedObjParent"};
+    Velmo::Engine::AssetRefs<ExceedObj> ExceedObjs{"ExceedInfo.ExceedObjs"};
 
     // `exceedTimes` is not read: the rows follow the hero's own level.
     void SetData(const HeroPtr& hero, int32_t exceedTimes, Velmo::Engine::Vector3 position);

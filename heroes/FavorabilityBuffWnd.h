@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -26,8 +27,10 @@ class FavorabilityBuffEntry : public Velmo::Engine::Component {
 public:
     using BuffSetting = GameCore::HeroSystem::FavorabilityBuffSetting;
     std::string GrayShader = "UI/Gray";
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, Heart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Level, Comment;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"FavorabilityBuffEntry.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Heart{"FavorabilityBuffEntry.Heart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"FavorabilityBuffEntry.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"FavorabilityBuffEntry.Comment"};
     Velmo::Engine::Color BackgroundLockColor{0.5f, 0.5f, 0.5f, 1.0f};
     Velmo::Engine::Color LevelLockColor{0.6f, 0.6f, 0.6f, 1.0f};
     std::function<void(const GameCore::BattleSystem::SkillSetting*)> ShowSkillInfoAction;
@@ -43,10 +46,11 @@ public:
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
     static constexpr float CountUpSeconds = 2.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"FavorabilityBuffWnd.Scroller"};
     float CellViewSize = 100.0f;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Level, NeedExp;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LevelupBackground;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"FavorabilityBuffWnd.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NeedExp{"FavorabilityBuffWnd.NeedExp"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LevelupBackground{"FavorabilityBuffWnd.LevelupBackground"};
 
     std::optional<HeroLinkInfo> Info;
     std::function<void()> LevelupHeartShow;
@@ -54,7 +58,7 @@ public:
     std::function<void()> SkipLevelupAction;
     HeroPtr NowHero;
     HeroLinkInfo::BuffRows FavorabilityBuffSettings;
-    Velmo::Engine::Ref<SkillInfoWnd> SkillInfoWndObj;
+    Velmo::Engine::AssetRef<SkillInfoWnd> SkillInfoWndObj{"FavorabilityBuffWnd.SkillInfoWndObj"};
     bool IsLevelupAni = false;
 
     bool CheckIsLevelup() const { return IsLevelupAni; }

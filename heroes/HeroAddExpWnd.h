@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
@@ -42,18 +43,27 @@ public:
     static constexpr float EffectSeconds = 3.5f;
 
     // Interface elements of the stored layout.
-    Velmo::Engine::Ref<Velmo::Engine::Image> AddExpBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NowLevel, NextLevel, NowHP, NextHP, NowAtk, NextAtk, NextLevelNeedExp;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NeedItemArea, NeedItemAreaMax;
-    Velmo::Engine::Ref<Velmo::Engine::Button> AddExpButton;
-    Velmo::Engine::Ref<ButtonText> AddExpButtonText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ButtonTextLabel;
-    std::vector<Velmo::Engine::Ref<CostItemObj>> CostItemObjs;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> ExpNum;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> CostItemSelects;
-    Velmo::Engine::Ref<Velmo::Engine::Label> LevelUpText;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LevelUpAniPrefab, EffectMask, EffectPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AddExpBtn{"HeroAddExpWnd.AddExpBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowLevel{"HeroAddExpWnd.NowLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextLevel{"HeroAddExpWnd.NextLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowHP{"HeroAddExpWnd.NowHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextHP{"HeroAddExpWnd.NextHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowAtk{"HeroAddExpWnd.NowAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextAtk{"HeroAddExpWnd.NextAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextLevelNeedExp{"HeroAddExpWnd.NextLevelNeedExp"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExpBar{"HeroAddExpWnd.ExpBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NeedItemArea{"HeroAddExpWnd.NeedItemArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NeedItemAreaMax{"HeroAddExpWnd.NeedItemAreaMax"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> AddExpButton{"HeroAddExpWnd.AddExpButton"};
+    Velmo::Engine::AssetRef<ButtonText> AddExpButtonText{"HeroAddExpWnd.AddExpButtonText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ButtonTextLabel{"HeroAddExpWnd.ButtonTextLabel"};
+    Velmo::Engine::AssetRefs<CostItemObj> CostItemObjs{"HeroAddExpWnd.CostItemObjs"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Label> ExpNum{"HeroAddExpWnd.ExpNum"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> CostItemSelects{"HeroAddExpWnd.CostItemSelects"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LevelUpText{"HeroAddExpWnd.LevelUpText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LevelUpAniPrefab{"HeroAddExpWnd.LevelUpAniPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectMask{"HeroAddExpWnd.EffectMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectPart{"HeroAddExpWnd.EffectPart"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LeveUpSound{"HeroAddExpWnd.LeveUpSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickButtonSound{"HeroAddExpWnd.ClickButtonSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DownButtonSound{"HeroAddExpWnd.DownButtonSound"};
@@ -71,13 +81,13 @@ public:
     std::vector<const ItemSetting*> ExpItemXmls;
     std::vector<GameCore::HeroSystem::Protocols::AddExpCostItem> CostItems;
     bool ContinuousAddExp = false;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> LevelUpTweenScale;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"HeroAddExpWnd.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> LevelUpTweenScale{"HeroAddExpWnd.LevelUpTweenScale"};
     bool WaitExpBar = false;
     bool WaitPlayLevel = false;
     bool UpLevel = false;
     bool IsPlayUpLevelAnimator = false;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectAni;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectAni{"HeroAddExpWnd.EffectAni"};
     float PressWaitTime = 5.0f;
     float TimePressStarted = 0.0f;
     bool LongPressTriggered = false;

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -31,19 +32,29 @@ public:
     static constexpr float CellHeight = 75.0f;
     static constexpr float HeartSeconds = 2.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroHP, HeroATK, HeroSPEED, HeroFavorabilityLevel, NextLevelNeedExp,
-        SkillComment, SkillName, SkillLevel, SkillCD, AddHP, AddATK, AddSpeed;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> HeartParticle;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<AddFavorabilityWnd> AddFavorabilityWndPrefab;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroHP{"HeroAttributeWnd.HeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroATK{"HeroAttributeWnd.HeroATK"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroSPEED{"HeroAttributeWnd.HeroSPEED"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroFavorabilityLevel{"HeroAttributeWnd.HeroFavorabilityLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextLevelNeedExp{"HeroAttributeWnd.NextLevelNeedExp"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"HeroAttributeWnd.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillName{"HeroAttributeWnd.SkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillLevel{"HeroAttributeWnd.SkillLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillCD{"HeroAttributeWnd.SkillCD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddHP{"HeroAttributeWnd.AddHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddATK{"HeroAttributeWnd.AddATK"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddSpeed{"HeroAttributeWnd.AddSpeed"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExpBar{"HeroAttributeWnd.ExpBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> HeartParticle{"HeroAttributeWnd.HeartParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"HeroAttributeWnd.Scroller"};
+    Velmo::Engine::AssetRef<AddFavorabilityWnd> AddFavorabilityWndPrefab{"HeroAttributeWnd.AddFavorabilityWndPrefab"};
 
     HeroPtr NowHero;
     bool IsStyleA = true;
     std::vector<StrengthSkillInfo> StrengthSkillInfos;
     std::vector<StrengthSkillInfo> NormalSkillInfos, InitativeSkillInfos, PassiveSkillInfos, BadgeSkillInfos;
     const SkillSetting* SelectSkill = nullptr;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystem>> Particles;
+    Velmo::Engine::AssetRefs<Velmo::Engine::ParticleSystem> Particles{"HeroAttributeWnd.Particles"};
     Velmo::Engine::Ref<HeroLinkOverlay> m_HeroLinkOverlay;
     Velmo::Engine::Ref<AddFavorabilityWnd> m_AddFavorabilityWnd;
 

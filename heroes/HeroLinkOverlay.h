@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -18,13 +19,13 @@ public:
     using HeroPtr = FavorabilityBuffWnd::HeroPtr;
     static constexpr const char* Path = "GUI/HeroWnd/HeroLinkOverlay";
 
-    Velmo::Engine::Ref<FavorabilityBuffWnd> FavorabilityBuffWndPrefab;
+    Velmo::Engine::AssetRef<FavorabilityBuffWnd> FavorabilityBuffWndPrefab{"HeroLinkOverlay.FavorabilityBuffWndPrefab"};
     Velmo::Engine::Vector3 BuffWndPosition{-119.0f, -140.0f, 0.0f};
     HeroPtr Hero;
     std::function<void()> PlayHeartAni;
     std::function<void(int32_t)> UpdateFavorabilityLevel;
     std::function<void()> SkipLevelupAction;
-    Velmo::Engine::Ref<FavorabilityBuffWnd> BuffWnd;
+    Velmo::Engine::AssetRef<FavorabilityBuffWnd> BuffWnd{"HeroLinkOverlay.BuffWnd"};
 
     void Open(HeroPtr hero);
     void Close();

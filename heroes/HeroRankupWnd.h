@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
@@ -46,18 +47,28 @@ public:
     static constexpr float EffectMinSeconds = 3.5f;
 
     // Interface elements of the stored layout.
-    Velmo::Engine::Ref<Velmo::Engine::Label> BeforeRank, AfterRank, BeforeMaxLevel, AfterMaxLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Image> RankArrow, LevelArrow;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MaxRank, URMaxLevel;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NeedItemArea, NeedItemAreaMax;
-    std::vector<Velmo::Engine::Ref<CostItemObj>> CostItemObjs;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NeedMoney, TotalMoney, Error;
-    Velmo::Engine::Ref<Velmo::Engine::Button> RankupButton;
-    Velmo::Engine::Ref<ButtonText> RankupBtnText;
-    Velmo::Engine::Ref<Velmo::Engine::Image> RankupBtnPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeRank{"HeroRankupWnd.BeforeRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterRank{"HeroRankupWnd.AfterRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeMaxLevel{"HeroRankupWnd.BeforeMaxLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterMaxLevel{"HeroRankupWnd.AfterMaxLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankArrow{"HeroRankupWnd.RankArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> LevelArrow{"HeroRankupWnd.LevelArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MaxRank{"HeroRankupWnd.MaxRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> URMaxLevel{"HeroRankupWnd.URMaxLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NeedItemArea{"HeroRankupWnd.NeedItemArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NeedItemAreaMax{"HeroRankupWnd.NeedItemAreaMax"};
+    Velmo::Engine::AssetRefs<CostItemObj> CostItemObjs{"HeroRankupWnd.CostItemObjs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NeedMoney{"HeroRankupWnd.NeedMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TotalMoney{"HeroRankupWnd.TotalMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Error{"HeroRankupWnd.Error"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> RankupButton{"HeroRankupWnd.RankupButton"};
+    Velmo::Engine::AssetRef<ButtonText> RankupBtnText{"HeroRankupWnd.RankupBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankupBtnPic{"HeroRankupWnd.RankupBtnPic"};
     std::string GrayShader = "UI/Gray";
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankUpAniPrefab, EffectMask, EffectPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"HeroRankupWnd.Prompt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankUpAniPrefab{"HeroRankupWnd.RankUpAniPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectMask{"HeroRankupWnd.EffectMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectPart{"HeroRankupWnd.EffectPart"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> RankupSound{"HeroRankupWnd.RankupSound"};
 
     // Set by the hero window.
@@ -66,9 +77,9 @@ public:
 
     HeroPtr NowHero;
     bool CanOpenSource = false;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"HeroRankupWnd.HeroLevel"};
     std::string AlertWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankUpAni;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankUpAni{"HeroRankupWnd.RankUpAni"};
     std::shared_ptr<SoundPlayer> RankUpSoundPlayer;
 
     // Called by the hero window.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Preferences/HeroSelectInfo.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -45,11 +46,17 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtlas{"HeroSelectListObj.BackgroundAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StylePicAtlas{"HeroSelectListObj.StylePicAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"HeroSelectListObj.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, HeroElement, HeroRank, StyleA, StyleB;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroName;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackPic;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"HeroSelectListObj.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"HeroSelectListObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"HeroSelectListObj.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"HeroSelectListObj.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"HeroSelectListObj.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"HeroSelectListObj.StyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"HeroSelectListObj.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"HeroSelectListObj.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BlackPic{"HeroSelectListObj.BlackPic"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> ExceedPics{"HeroSelectListObj.ExceedPics"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"HeroSelectListObj.Prompt"};
 
     std::function<void(const HeroManager::HeroPtr&)> ClickAction;
     HeroManager::HeroPtr Hero;
@@ -69,16 +76,19 @@ public:
     static constexpr float CellWidth = 188.0f;
     static constexpr float ArrowEdge = 601.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SelectPics;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> StyleSelectPics;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
-    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LeftArrow, RightArrow, SortSelectArea, ReversePic;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"HeroSelectList.Scroller"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> SelectPics{"HeroSelectList.SelectPics"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> StyleSelectPics{"HeroSelectList.StyleSelectPics"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> SortTabs{"HeroSelectList.SortTabs"};
+    Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"HeroSelectList.RankSelectBtns"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeftArrow{"HeroSelectList.LeftArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RightArrow{"HeroSelectList.RightArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SortSelectArea{"HeroSelectList.SortSelectArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"HeroSelectList.ReversePic"};
     std::array<std::shared_ptr<Velmo::Engine::Sprite>, 2> BackBtnPics{}, HomeBtnPics{};
-    Velmo::Engine::Ref<Velmo::Engine::Button> HomeBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HomeBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> HomeBtn{"HeroSelectList.HomeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HomeBtnPic{"HeroSelectList.HomeBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"HeroSelectList.SortText"};
 
     std::vector<HeroInfo> AllHeros;
     std::function<void(const HeroManager::HeroPtr&)> SelectHeroAction;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -27,9 +28,10 @@ class HeroObj : public Velmo::Engine::Component {
 public:
     static constexpr float PulseTime = 0.2f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> BgPic;  // locked, open adventurer, open other
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroNo;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"HeroObj.HeroPic"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> BgPic{"HeroObj.BgPic"};  // locked, open adventurer, open other
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"HeroObj.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroNo{"HeroObj.HeroNo"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"HeroObj.HeroAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"HeroObj.ClickSound"};
 
@@ -61,8 +63,8 @@ private:
 class MultiHeroObj : public Velmo::Engine::Component {
 public:
     static constexpr int Cards = 3;
-    Velmo::Engine::Ref<HeroObj> HeroObjPrefab;
-    std::vector<Velmo::Engine::Ref<HeroObj>> HeroObjs;
+    Velmo::Engine::AssetRef<HeroObj> HeroObjPrefab{"MultiHeroObj.HeroObjPrefab"};
+    Velmo::Engine::AssetRefs<HeroObj> HeroObjs{"MultiHeroObj.HeroObjs"};
     bool HeroObjInit = false;
 
     void SetData(const std::vector<const GameCore::HeroSystem::HeroBookSetting*>& list, int startingIndex,
@@ -91,9 +93,9 @@ public:
     static constexpr float FadeTime = 0.2f;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_HaveHeroObj, OnFlag;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> Texts;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> AlphaZeroImages;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"HeroSelectWnd.Scroller"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Label> Texts{"HeroSelectWnd.Texts"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> AlphaZeroImages{"HeroSelectWnd.AlphaZeroImages"};
 
     std::vector<const GameCore::HeroSystem::HeroBookSetting*> AllHeroBooks;
     std::function<void(const GameCore::HeroSystem::HeroBookSetting*)> m_ClickHeroBookAction;

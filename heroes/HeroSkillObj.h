@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/SceneObject.h"
@@ -21,9 +22,9 @@ public:
     using Action = std::function<void(HeroSkillObj&)>;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"HeroSkillObj.SkillAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> UpPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillPic{"HeroSkillObj.SkillPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectPic{"HeroSkillObj.SelectPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UpPic{"HeroSkillObj.UpPic"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"HeroSkillObj.ClickSound"};
     Action ClickAction;
     Action LongPressAction;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -31,7 +32,7 @@
 class HeroSkillUpAni : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"HeroSkillUpAni.SkillAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillIcon;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillIcon{"HeroSkillUpAni.SkillIcon"};
     // None destroys the effect.
     void SetData(const GameCore::BattleSystem::SkillSetting* skillXml);
 };
@@ -45,23 +46,33 @@ public:
     static constexpr int32_t TopLevel = 10;
     static constexpr float EffectMinSeconds = 3.5f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkillNameArea;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SkillName, SkillLevel, SkillCD, SkillComment;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NeedItemArea, NeedItemAreaMax;
-    std::vector<Velmo::Engine::Ref<CostItemObj>> CostItemObjs;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NeedMoney, TotalMoney;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StrengthenBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"HeroStrengthenSkillWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkillNameArea{"HeroStrengthenSkillWnd.SkillNameArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillName{"HeroStrengthenSkillWnd.SkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillLevel{"HeroStrengthenSkillWnd.SkillLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillCD{"HeroStrengthenSkillWnd.SkillCD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"HeroStrengthenSkillWnd.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NeedItemArea{"HeroStrengthenSkillWnd.NeedItemArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NeedItemAreaMax{"HeroStrengthenSkillWnd.NeedItemAreaMax"};
+    Velmo::Engine::AssetRefs<CostItemObj> CostItemObjs{"HeroStrengthenSkillWnd.CostItemObjs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NeedMoney{"HeroStrengthenSkillWnd.NeedMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TotalMoney{"HeroStrengthenSkillWnd.TotalMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StrengthenBtn{"HeroStrengthenSkillWnd.StrengthenBtn"};
     std::string GrayShader = "UI/Gray";
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CheckWnd;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CheckSkillPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CheckSkillName, CheckSkillComment, CheckSkillCD, BeforeLevel, NextLevel,
-        BeforeMoney, AfterMoney;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"HeroStrengthenSkillWnd.Prompt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CheckWnd{"HeroStrengthenSkillWnd.CheckWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CheckSkillPic{"HeroStrengthenSkillWnd.CheckSkillPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckSkillName{"HeroStrengthenSkillWnd.CheckSkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckSkillComment{"HeroStrengthenSkillWnd.CheckSkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckSkillCD{"HeroStrengthenSkillWnd.CheckSkillCD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeLevel{"HeroStrengthenSkillWnd.BeforeLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextLevel{"HeroStrengthenSkillWnd.NextLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeMoney{"HeroStrengthenSkillWnd.BeforeMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterMoney{"HeroStrengthenSkillWnd.AfterMoney"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"HeroStrengthenSkillWnd.SkillAtlas"};
-    Velmo::Engine::Ref<HeroSkillUpAni> SkillUpAniPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectMask;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectPart;
+    Velmo::Engine::AssetRef<HeroSkillUpAni> SkillUpAniPrefab{"HeroStrengthenSkillWnd.SkillUpAniPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectMask{"HeroStrengthenSkillWnd.EffectMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectPart{"HeroStrengthenSkillWnd.EffectPart"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LeveUpSound{"HeroStrengthenSkillWnd.LeveUpSound"};
 
     std::function<void()> CloseDailogAction;
@@ -74,7 +85,7 @@ public:
     const SkillSetting* SelectSkillXml = nullptr;
     bool IsClickStart = false;
     const SkillSetting* SkillXml = nullptr;
-    Velmo::Engine::Ref<HeroSkillUpAni> SkillUpAni;
+    Velmo::Engine::AssetRef<HeroSkillUpAni> SkillUpAni{"HeroStrengthenSkillWnd.SkillUpAni"};
     std::shared_ptr<SoundPlayer> LevelUpSound;
 
     void SetData(HeroPtr hero, bool isStyleA, bool canOpenSource);

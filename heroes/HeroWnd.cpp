@@ -131,10 +131,10 @@ void BuildHeroWnd(SceneObject& root) {
         button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });
         b.append(&HeroWnd::Tabs, button);
     }
-    const std::pair<int, Ref<Button> HeroWnd::*> pictures[] = {{1, &HeroWnd::EquipBtnImage},
-                                                               {2, &HeroWnd::SkillBtnImage},
-                                                               {3, &HeroWnd::LevelBtnImage},
-                                                               {4, &HeroWnd::RankupBtnImage}};
+    const std::pair<int, AssetRef<Button> HeroWnd::*> pictures[] = {{1, &HeroWnd::EquipBtnImage},
+                                                                    {2, &HeroWnd::SkillBtnImage},
+                                                                    {3, &HeroWnd::LevelBtnImage},
+                                                                    {4, &HeroWnd::RankupBtnImage}};
     for (const auto& [tab, field] : pictures) {
         Button& button = b.button(d + "TabPics/" + std::to_string(tab), nullptr, field);
         button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });

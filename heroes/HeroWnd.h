@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -91,37 +92,55 @@ public:
     static PictureLoad PictureLoader;
 
     // Exactly one of the two is shown.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectAdventurerPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AdventurerDataPart;
-    Velmo::Engine::Ref<HeroSelectList> HeroSelectListPrefab;
-    Velmo::Engine::Ref<HeroSelectList> SelectList;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectAdventurerPart{"HeroWnd.SelectAdventurerPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AdventurerDataPart{"HeroWnd.AdventurerDataPart"};
+    Velmo::Engine::AssetRef<HeroSelectList> HeroSelectListPrefab{"HeroWnd.HeroSelectListPrefab"};
+    Velmo::Engine::AssetRef<HeroSelectList> SelectList{"HeroWnd.SelectList"};
 
     // Header.
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Rank, ElementPic, StyleA, StyleB;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"HeroWnd.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"HeroWnd.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Rank{"HeroWnd.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementPic{"HeroWnd.ElementPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"HeroWnd.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"HeroWnd.StyleB"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"HeroWnd.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"HeroWnd.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"HeroWnd.StyleAtlas"};
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SelectStylePic;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> ExceedPics{"HeroWnd.ExceedPics"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> SelectStylePic{"HeroWnd.SelectStylePic"};
     // Pictures.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroObj;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, HeroFace;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroObj{"HeroWnd.HeroObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"HeroWnd.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"HeroWnd.HeroFace"};
     // The picture group's tap motion ("touch 0").
-    Velmo::Engine::Ref<Velmo::Engine::Animator> HeroAnimator;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> HeroAnimator{"HeroWnd.HeroAnimator"};
     Velmo::Engine::Ref<HeroSD> m_HeroSD;
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickStyleSound{"HeroWnd.ClickStyleSound"};
     // Tabs and their marks and locks.
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs;
-    Velmo::Engine::Ref<Velmo::Engine::Button> EquipBtnImage, SkillBtnImage, LevelBtnImage, RankupBtnImage;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EquipMark, SkillMark, LevelMark, RankupMark;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroRankUpLock, SkillLevelUpLock;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StyleParent, ArrowArea, ShowHeroBtn, BackBtn, BaseBackground;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> Tabs{"HeroWnd.Tabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> EquipBtnImage{"HeroWnd.EquipBtnImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> SkillBtnImage{"HeroWnd.SkillBtnImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> LevelBtnImage{"HeroWnd.LevelBtnImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> RankupBtnImage{"HeroWnd.RankupBtnImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EquipMark{"HeroWnd.EquipMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkillMark{"HeroWnd.SkillMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LevelMark{"HeroWnd.LevelMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankupMark{"HeroWnd.RankupMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroRankUpLock{"HeroWnd.HeroRankUpLock"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkillLevelUpLock{"HeroWnd.SkillLevelUpLock"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StyleParent{"HeroWnd.StyleParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ArrowArea{"HeroWnd.ArrowArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShowHeroBtn{"HeroWnd.ShowHeroBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BackBtn{"HeroWnd.BackBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BaseBackground{"HeroWnd.BaseBackground"};
     // What the panels are handed: the level text's scale tween and the background's position tween.
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> LevelupTweenScale;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BaseBackgroundTweenP;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> LevelupTweenScale{"HeroWnd.LevelupTweenScale"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> BaseBackgroundTweenP{"HeroWnd.BaseBackgroundTweenP"};
     // Where the material-source window, the picture viewer and the exceed popup are made.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SourceWndParent, ShowHeroPicPart, ExceedInfoPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SourceWndParent{"HeroWnd.SourceWndParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShowHeroPicPart{"HeroWnd.ShowHeroPicPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedInfoPart{"HeroWnd.ExceedInfoPart"};
 
     HeroWndInfo HeroWndOpenInfo{};
     HeroPtr NowHero;
@@ -136,14 +155,22 @@ public:
     // Each tab's panel: created once on first use, then only shown and hidden.
     std::array<Velmo::Engine::Ref<Velmo::Engine::SceneObject>, TabCount> Panels{};
     // Templates of the panels and popups, and the copies made of them.
-    Velmo::Engine::Ref<HeroAttributeWnd> HeroAttributeWndPrefab, AttributeWnd;
-    Velmo::Engine::Ref<HeroStrengthenSkillWnd> HeroStrengthenSkillWndPrefab, SkillWnd;
-    Velmo::Engine::Ref<HeroAddExpWnd> HeroAddExpWndPrefab, AddExpWnd;
-    Velmo::Engine::Ref<HeroRankupWnd> HeroRankupWndPrefab, RankupWnd;
-    Velmo::Engine::Ref<HeroStyleWnd> HeroStyleWndPrefab, StyleWnd;
-    Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab, ExceedInfoWnd;
-    Velmo::Engine::Ref<ShowHeroPic> ShowHeroPicPrefab, ShowHeroPicWnd;
-    Velmo::Engine::Ref<StyleInfoWnd> StyleInfoWndPrefab;
+    Velmo::Engine::AssetRef<HeroAttributeWnd> HeroAttributeWndPrefab{"HeroWnd.HeroAttributeWndPrefab"};
+    Velmo::Engine::AssetRef<HeroAttributeWnd> AttributeWnd{"HeroWnd.AttributeWnd"};
+    Velmo::Engine::AssetRef<HeroStrengthenSkillWnd> HeroStrengthenSkillWndPrefab{
+        "HeroWnd.HeroStrengthenSkillWndPrefab"};
+    Velmo::Engine::AssetRef<HeroStrengthenSkillWnd> SkillWnd{"HeroWnd.SkillWnd"};
+    Velmo::Engine::AssetRef<HeroAddExpWnd> HeroAddExpWndPrefab{"HeroWnd.HeroAddExpWndPrefab"};
+    Velmo::Engine::AssetRef<HeroAddExpWnd> AddExpWnd{"HeroWnd.AddExpWnd"};
+    Velmo::Engine::AssetRef<HeroRankupWnd> HeroRankupWndPrefab{"HeroWnd.HeroRankupWndPrefab"};
+    Velmo::Engine::AssetRef<HeroRankupWnd> RankupWnd{"HeroWnd.RankupWnd"};
+    Velmo::Engine::AssetRef<HeroStyleWnd> HeroStyleWndPrefab{"HeroWnd.HeroStyleWndPrefab"};
+    Velmo::Engine::AssetRef<HeroStyleWnd> StyleWnd{"HeroWnd.StyleWnd"};
+    Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoPrefab{"HeroWnd.ExceedInfoPrefab"};
+    Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoWnd{"HeroWnd.ExceedInfoWnd"};
+    Velmo::Engine::AssetRef<ShowHeroPic> ShowHeroPicPrefab{"HeroWnd.ShowHeroPicPrefab"};
+    Velmo::Engine::AssetRef<ShowHeroPic> ShowHeroPicWnd{"HeroWnd.ShowHeroPicWnd"};
+    Velmo::Engine::AssetRef<StyleInfoWnd> StyleInfoWndPrefab{"HeroWnd.StyleInfoWndPrefab"};
 
     // Picture caches per hero book, and every path a picture came from.
     std::map<std::string, std::string> LoadPaths;

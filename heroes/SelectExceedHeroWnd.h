@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -31,10 +32,14 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> WarehouseAtlas{"SelectExceedHero.WarehouseAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SelectExceedHero.HeroAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"SelectExceedHero.RankBackgroundAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> ElementBall, HeroPic, Background, Rank;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Level, HeroName;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementBall{"SelectExceedHero.ElementBall"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"SelectExceedHero.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"SelectExceedHero.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Rank{"SelectExceedHero.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"SelectExceedHero.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"SelectExceedHero.HeroName"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> ExceedPics{"SelectExceedHero.ExceedPics"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BlackPart{"SelectExceedHero.BlackPart"};
 
     std::function<void(const HeroPtr&)> ClickAction;
     std::function<void(SelectExceedHero&)> ClickExceedPicAction;
@@ -54,11 +59,14 @@ public:
     static const std::string Path;
     static constexpr float CellHeight = 184.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic, CheckWnd;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CheckWord, BeforeSource, AfterSource;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroObjPrefab{"SelectExceedHeroWnd.HeroObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"SelectExceedHeroWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"SelectExceedHeroWnd.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CheckWnd{"SelectExceedHeroWnd.CheckWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckWord{"SelectExceedHeroWnd.CheckWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeSource{"SelectExceedHeroWnd.BeforeSource"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterSource{"SelectExceedHeroWnd.AfterSource"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"SelectExceedHeroWnd.ItemPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"SelectExceedHeroWnd.ItemAtlas"};
 
     std::function<void(const HeroPtr&)> ClickHeroAction;

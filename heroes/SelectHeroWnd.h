@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -30,9 +31,15 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BgAtlas{"SelectHeroObj.BgAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SelectHeroObj.HeroAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"SelectHeroObj.RankBackgroundAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ElementObj, Corner, Frame;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ElementBall, HeroPic, Bg, Rank;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Level, HeroName;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ElementObj{"SelectHeroObj.ElementObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Corner{"SelectHeroObj.Corner"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Frame{"SelectHeroObj.Frame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementBall{"SelectHeroObj.ElementBall"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"SelectHeroObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Bg{"SelectHeroObj.Bg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Rank{"SelectHeroObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"SelectHeroObj.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"SelectHeroObj.HeroName"};
 
     std::function<void(SelectHeroObj&)> ClickAction;
     HeroPtr m_HeroData;
@@ -53,10 +60,10 @@ public:
     // Never offered as a main hero.
     static constexpr uint32_t HiddenBookId = 10098;
 
-    Velmo::Engine::Ref<FilterWnd> FilterWndPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText;
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndPrefab{"SelectHeroWnd.FilterWndPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"SelectHeroWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"SelectHeroWnd.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"SelectHeroWnd.SortText"};
 
     std::function<void(const HeroPtr&)> ClickHeroAction;
     std::vector<HeroPtr> AllHeros;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Math/Vector2.h"
@@ -51,8 +52,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> m_HeroPic, m_HeroFace, HeroSP_Pic, m_ScaleAnsRotObj;
     Velmo::Engine::Ref<Velmo::Engine::Button> m_CloseBtn, m_RotBtn;
     Velmo::Engine::Ref<Velmo::Engine::PointerEvents> m_DragScaleEvent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ScaleBackground, ButtonPart;
-    Velmo::Engine::Ref<::CheckHeroDrag> CheckHeroDrag;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ScaleBackground{"ShowHeroPic.ScaleBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ButtonPart{"ShowHeroPic.ButtonPart"};
+    Velmo::Engine::AssetRef<::CheckHeroDrag> CheckHeroDrag{"ShowHeroPic.CheckHeroDrag"};
 
     Velmo::Engine::Vector2 BodySize;
     Velmo::Engine::Vector2 ScaleAnsRotObjZize;

@@ -2,6 +2,7 @@
 // description, cooldown, kind and target of one skill row. The back key closes it.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
@@ -14,8 +15,13 @@ public:
     static constexpr const char* Path = "GUI/HeroWnd/SkillInfoWnd";
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"SkillInfoWnd.SkillAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> NowLevel, SkillName, SkillComment, SkillCD, SkillType, SkillTarget;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowLevel{"SkillInfoWnd.NowLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillName{"SkillInfoWnd.SkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"SkillInfoWnd.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillCD{"SkillInfoWnd.SkillCD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillType{"SkillInfoWnd.SkillType"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillTarget{"SkillInfoWnd.SkillTarget"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillPic{"SkillInfoWnd.SkillPic"};
     const SkillSetting* SkillXml = nullptr;
 
     void SetData(const SkillSetting* skillXml);

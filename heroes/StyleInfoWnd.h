@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -18,8 +19,9 @@ class StyleInfoWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> StyleName, StyleComment;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StyleBg;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleName{"StyleInfoWnd.StyleName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleComment{"StyleInfoWnd.StyleComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleBg{"StyleInfoWnd.StyleBg"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"StyleInfoWnd.StyleAtlas"};
     const GameCore::BattleSystem::BattleStyleSetting* StyleXml = nullptr;
 

@@ -461,7 +461,8 @@ namespace {
 
 // The claim button: its picture, the button and its caption skin.
 template <class C>
-void BuildClaimButton(WindowBuilder<C>& b, Ref<Image> C::*pic, Ref<Button> C::*button, Ref<ButtonText> C::*caption) {
+void BuildClaimButton(WindowBuilder<C>& b, AssetRef<Image> C::*pic, AssetRef<Button> C::*button,
+                      Velmo::Engine::AssetRef<ButtonText> C::*caption) {
     Button& btn = b.button("GetBtn", &C::ClickObj, button);
     b.bind(pic, *btn.targetGraphic);
     ButtonText& text = b.template add<ButtonText>("GetBtn", caption);

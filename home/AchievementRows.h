@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -62,17 +63,20 @@ public:
     using QuestData = GameCore::QuestSystem::Protocols::Structure::QuestData;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_GetItemTrans;
-    Velmo::Engine::Ref<Velmo::Engine::Image> FinishBar;
-    Velmo::Engine::Ref<Velmo::Engine::Image> GetBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> QuestCondition;
-    Velmo::Engine::Ref<Velmo::Engine::Label> FinishSchedule;
-    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FinishIcon, IsGetIcon, AchievementIcon, GrayBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Button> GetButton;
-    Velmo::Engine::Ref<::ButtonText> ButtonText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FinishBar{"QuestAchievementObj.FinishBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> GetBtnPic{"QuestAchievementObj.GetBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> QuestCondition{"QuestAchievementObj.QuestCondition"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FinishSchedule{"QuestAchievementObj.FinishSchedule"};
+    Velmo::Engine::AssetRef<ItemObj> ItemObjPrefab{"QuestAchievementObj.ItemObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FinishIcon{"QuestAchievementObj.FinishIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> IsGetIcon{"QuestAchievementObj.IsGetIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AchievementIcon{"QuestAchievementObj.AchievementIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GrayBackground{"QuestAchievementObj.GrayBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> GetButton{"QuestAchievementObj.GetButton"};
+    Velmo::Engine::AssetRef<::ButtonText> ButtonText{"QuestAchievementObj.ButtonText"};
     std::string GrayShader = "UI/Gray";
     std::function<void(QuestAchievementObj*)> ClickAction;
-    std::vector<Velmo::Engine::Ref<ItemObj>> GetItemObjs;
+    Velmo::Engine::AssetRefs<ItemObj> GetItemObjs{"QuestAchievementObj.GetItemObjs"};
 
     const QuestSetting* QuestXml() const { return m_QuestXml; }
     const std::shared_ptr<QuestData>& NowQuest() const { return m_NowQuest; }
@@ -107,12 +111,20 @@ public:
     using QuestData = GameCore::QuestSystem::Protocols::Structure::QuestData;
     using ItemSetting = GameCore::ItemSystem::ItemSetting;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> FinishBar, HeroPic, GetBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> LinkTitle, QuestCondition, FinishSchedule;
-    Velmo::Engine::Ref<::GetItemObj> GetItem;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FinishIcon, IsGetIcon, OpenPic, ClosePic, GrayBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Button> GetButton;
-    Velmo::Engine::Ref<::ButtonText> ButtonText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FinishBar{"HeroPersonalStoryObj.FinishBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"HeroPersonalStoryObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> GetBtnPic{"HeroPersonalStoryObj.GetBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LinkTitle{"HeroPersonalStoryObj.LinkTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> QuestCondition{"HeroPersonalStoryObj.QuestCondition"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FinishSchedule{"HeroPersonalStoryObj.FinishSchedule"};
+    Velmo::Engine::AssetRef<::GetItemObj> GetItem{"HeroPersonalStoryObj.GetItem"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FinishIcon{"HeroPersonalStoryObj.FinishIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> IsGetIcon{"HeroPersonalStoryObj.IsGetIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> OpenPic{"HeroPersonalStoryObj.OpenPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ClosePic{"HeroPersonalStoryObj.ClosePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GrayBackground{"HeroPersonalStoryObj.GrayBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> GetButton{"HeroPersonalStoryObj.GetButton"};
+    Velmo::Engine::AssetRef<::ButtonText> ButtonText{"HeroPersonalStoryObj.ButtonText"};
     std::string GrayShader = "UI/Gray";
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"HeroPersonalStoryObj.HeroAtlas"};
     bool CanClick = false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -26,8 +27,12 @@
 // One banner of the list.
 class BannerObj : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title, TimeText;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Mark, NewPic, HotPic, Bg;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"BannerObj.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TimeText{"BannerObj.TimeText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Mark{"BannerObj.Mark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> NewPic{"BannerObj.NewPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HotPic{"BannerObj.HotPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Bg{"BannerObj.Bg"};
     std::shared_ptr<Velmo::Engine::Sprite> ImportantBg;
     std::shared_ptr<const GameCore::BannerSystem::Structure::BannerData> BannerData;
     std::function<void(BannerObj*)> ClickAction;
@@ -41,7 +46,7 @@ public:
 // One page mark of the rotation.
 class BannerCheckBox : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Image> SelectPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SelectPic{"BannerCheckBox.SelectPic"};
 
     void SetSelect(bool open);
     static void Build(Velmo::Engine::SceneObject& root);
@@ -80,18 +85,26 @@ public:
     static constexpr float SlideToX = 680.0f, SlideEndX = 670.0f;
     static constexpr float ListWidth = 815.0f, ListMinHeight = 310.0f, CellHeight = 75.0f, FirstCellY = -40.0f;
 
-    Velmo::Engine::Ref<BannerObj> BannerObjPrefab;
-    Velmo::Engine::Ref<BannerCheckBox> BannerCheckBoxPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ShowBannerPic, ChangeBannerPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CheckBoxParent, AllBannerArea, BannerContextArea, BannerObjTrans;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BannerTime, BannerTitle, BannerContext;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroPicTweenP, MainAreaTweenP;
+    Velmo::Engine::AssetRef<BannerObj> BannerObjPrefab{"BannerWnd.BannerObjPrefab"};
+    Velmo::Engine::AssetRef<BannerCheckBox> BannerCheckBoxPrefab{"BannerWnd.BannerCheckBoxPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ShowBannerPic{"BannerWnd.ShowBannerPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ChangeBannerPic{"BannerWnd.ChangeBannerPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CheckBoxParent{"BannerWnd.CheckBoxParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AllBannerArea{"BannerWnd.AllBannerArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BannerContextArea{"BannerWnd.BannerContextArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BannerObjTrans{"BannerWnd.BannerObjTrans"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BannerTime{"BannerWnd.BannerTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BannerTitle{"BannerWnd.BannerTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BannerContext{"BannerWnd.BannerContext"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"BannerWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"BannerWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HeroPicTweenP{"BannerWnd.HeroPicTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> MainAreaTweenP{"BannerWnd.MainAreaTweenP"};
 
-    std::vector<Velmo::Engine::Ref<BannerObj>> BannerObjs;
+    Velmo::Engine::AssetRefs<BannerObj> BannerObjs{"BannerWnd.BannerObjs"};
     // The rotation: the banners with a window picture; the list: every banner.
     std::vector<BannerPtr> BannerDatas, AllBanners;
-    std::vector<Velmo::Engine::Ref<BannerCheckBox>> BannerCheckBoxs;
+    Velmo::Engine::AssetRefs<BannerCheckBox> BannerCheckBoxs{"BannerWnd.BannerCheckBoxs"};
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     std::vector<std::string> LoadPaths;
     std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadHeroPics;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -26,8 +27,8 @@ class DesignationObj : public Velmo::Engine::Component {
 public:
     using QuestSetting = GameCore::QuestSystem::QuestSetting;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> SelectFrame;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DesignationName;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SelectFrame{"DesignationObj.SelectFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DesignationName{"DesignationObj.DesignationName"};
     std::function<void(DesignationObj*)> ClickAction;
 
     const QuestSetting* QuestXml() const { return m_Xml; }
@@ -49,8 +50,8 @@ public:
     static constexpr float LeftX = -196.0f;
     static constexpr float RightX = 198.0f;
 
-    Velmo::Engine::Ref<DesignationObj> DesignationObjPrefab;
-    std::vector<Velmo::Engine::Ref<DesignationObj>> DesignationObjs;
+    Velmo::Engine::AssetRef<DesignationObj> DesignationObjPrefab{"MultiDesignation.DesignationObjPrefab"};
+    Velmo::Engine::AssetRefs<DesignationObj> DesignationObjs{"MultiDesignation.DesignationObjs"};
     bool DesignationObjInit = false;
 
     void SetData(const std::vector<Row>& datas, size_t startingIndex, std::function<void(DesignationObj*)> clickAction,
@@ -78,16 +79,16 @@ public:
     static constexpr int NumberOfCellsPerRow = 2;
     static constexpr float CellViewSize = 60.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ButtonImage;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ButtonText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DesignationText;
-    Velmo::Engine::Ref<Velmo::Engine::Button> SetBnt;
-    Velmo::Engine::Ref<::ButtonText> SetBntText;
-    Velmo::Engine::Ref<Velmo::Engine::Image> OnFlag;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"ChangeDesignation.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ButtonImage{"ChangeDesignation.ButtonImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ButtonText{"ChangeDesignation.ButtonText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DesignationText{"ChangeDesignation.DesignationText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> SetBnt{"ChangeDesignation.SetBnt"};
+    Velmo::Engine::AssetRef<::ButtonText> SetBntText{"ChangeDesignation.SetBntText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> OnFlag{"ChangeDesignation.OnFlag"};
     // Entry 0 is the no-title entry (a row of id 0).
     std::vector<Row> Quests;
-    Velmo::Engine::Ref<DesignationObj> SelectObj;
+    Velmo::Engine::AssetRef<DesignationObj> SelectObj{"ChangeDesignation.SelectObj"};
     const QuestSetting* NowSelectQuest = nullptr;
     bool HaveDesignation = false;
 

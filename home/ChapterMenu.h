@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -34,8 +35,8 @@ public:
     using Chapters = GameCore::QuestSystem::QuestSetting::RowIndex<uint32_t>;
     static constexpr float CellSize = 100.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> TitleImage;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> TitleImage{"ChapterMenu.TitleImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"ChapterMenu.Scroller"};
     std::shared_ptr<Velmo::Engine::Sprite> MainSprite, ActivitySprite;
     // The file room's map itself, not a copy.
     const Chapters* Quests = nullptr;
@@ -68,8 +69,8 @@ public:
     using Rows = std::vector<std::shared_ptr<const QuestSetting>>;
     static constexpr float CellSize = 100.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TitleName;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"SubchapterMenu.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleName{"SubchapterMenu.TitleName"};
     Rows Quests;
     std::function<void(HeroStoryObj&)> ClickStoryAction;
 

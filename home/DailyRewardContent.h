@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -16,8 +17,8 @@ class DailyRewardContent : public Velmo::Engine::Component {
 public:
     using ItemSetting = GameCore::ItemSystem::ItemSetting;
 
-    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemPart;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjPrefab{"DailyRewardContent.ItemObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemPart{"DailyRewardContent.ItemPart"};
     std::function<void(const ItemSetting*)> LongPressAction;
 
     // Nothing for no row; entries without an item row or a positive amount are left out.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
@@ -26,11 +27,11 @@ public:
 
     static const std::string Path;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Info;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuliParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemIcon{"GetDesignationWnd.ItemIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Info{"GetDesignationWnd.Info"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"GetDesignationWnd.TweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> TweenS{"GetDesignationWnd.TweenS"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BuliParticle{"GetDesignationWnd.BuliParticle"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GetItemSound{"GetDesignationWnd.GetItemSound"};
     const QuestSetting* QuestXml = nullptr;
     std::function<void()> CloseAction;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
@@ -29,12 +30,18 @@ public:
     static constexpr Velmo::Engine::Vector2 TitleSizeWithButton{488.0f, 32.0f}, TitleSizeWithout{323.0f, 32.0f};
     static constexpr Velmo::Engine::Vector3 TitlePosition{98.0f, 30.0f, 0.0f};
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TitleBg;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Comment;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount, Origin, Time, GetTime, ItemName, Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetBtn, RankObj;
-    Velmo::Engine::Ref<::LongPressEvent> ItemLongPressEvent;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"GiftBoxObj.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TitleBg{"GiftBoxObj.TitleBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"GiftBoxObj.Comment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemAmount{"GiftBoxObj.ItemAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Origin{"GiftBoxObj.Origin"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Time{"GiftBoxObj.Time"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GetTime{"GiftBoxObj.GetTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"GiftBoxObj.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"GiftBoxObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetBtn{"GiftBoxObj.GetBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"GiftBoxObj.RankObj"};
+    Velmo::Engine::AssetRef<::LongPressEvent> ItemLongPressEvent{"GiftBoxObj.ItemLongPressEvent"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"GiftBoxObj.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"GiftBoxObj.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"GiftBoxObj.CrystalAtlas"};

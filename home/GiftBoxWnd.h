@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -44,17 +45,18 @@ public:
     static constexpr uint32_t SortTitleText = 5235, OnlyHeroGiftsText = 2233, NoGiftText = 2229, RewardTitleText = 2249,
                               RewardHeadingText = 2260;
 
-    Velmo::Engine::Ref<GiftBoxObj> GiftBoxObjPrefab;
-    Velmo::Engine::Ref<FilterWnd> FilterWndPrefab;
-    std::vector<Velmo::Engine::Ref<ButtonText>> Tabs;
-    std::vector<Velmo::Engine::Ref<ButtonText>> GetTabs;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CanGetAmount;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::Image> GetAllBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Button> GetAllButton;
+    Velmo::Engine::AssetRef<GiftBoxObj> GiftBoxObjPrefab{"GiftBoxWnd.GiftBoxObjPrefab"};
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndPrefab{"GiftBoxWnd.FilterWndPrefab"};
+    Velmo::Engine::AssetRefs<ButtonText> Tabs{"GiftBoxWnd.Tabs"};
+    Velmo::Engine::AssetRefs<ButtonText> GetTabs{"GiftBoxWnd.GetTabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GiftBoxWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CanGetAmount{"GiftBoxWnd.CanGetAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"GiftBoxWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"GiftBoxWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> GetAllBtn{"GiftBoxWnd.GetAllBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> GetAllButton{"GiftBoxWnd.GetAllButton"};
     std::string GrayShader = "UI/Grayscale";
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"GiftBoxWnd.SortText"};
 
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     std::function<void()> CloseAction{};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Assets/Sprite.h"
@@ -38,17 +39,17 @@ public:
     static constexpr float BubbleWidth = 318.0f, BubbleMinHeight = 152.0f, OneLineHeight = 80.0f, BubbleRoom = 75.0f;
     static constexpr float NameFrameHeight = 40.0f, NameFrameMinWidth = 138.0f, ShortNameWidth = 105.0f, NameRoom = 38.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Animator> HeroAnimator;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PicPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SpineParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroDialogPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroDialogBg;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroDialogText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> NameFrame;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> HeroAnimator{"HeroPicWnd.HeroAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"HeroPicWnd.HeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PicPart{"HeroPicWnd.PicPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"HeroPicWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"HeroPicWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SpineParent{"HeroPicWnd.SpineParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroDialogPart{"HeroPicWnd.HeroDialogPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroDialogBg{"HeroPicWnd.HeroDialogBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroDialogText{"HeroPicWnd.HeroDialogText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"HeroPicWnd.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> NameFrame{"HeroPicWnd.NameFrame"};
 
     HeroPtr Hero;
     int32_t RandomHeroIndex = -1;
@@ -56,7 +57,7 @@ public:
     std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadSprites;
     std::map<std::string, std::shared_ptr<Velmo::Engine::AudioClip>> LoadVoices;
     std::map<std::string, std::shared_ptr<Velmo::Engine::Prefab>> LoadSpines;
-    Velmo::Engine::Ref<HeroSkeleton> SpineHero;
+    Velmo::Engine::AssetRef<HeroSkeleton> SpineHero{"HeroPicWnd.SpineHero"};
 
     // The shown hero's book row, looked up again each time so that reloaded game data never
     // leaves a stale row; none before the first hero was chosen.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/ParticleSystem.h"
@@ -21,11 +22,13 @@ public:
 
     static constexpr float GetAniSecs = 0.7f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> QuestPic, IsGetBackground, IsGetPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CanGetPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> QuestPic{"JiugonggeQuestObj.QuestPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> IsGetBackground{"JiugonggeQuestObj.IsGetBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> IsGetPic{"JiugonggeQuestObj.IsGetPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CanGetPart{"JiugonggeQuestObj.CanGetPart"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> QuestPicAtlas{"JiugonggeQuestObj.QuestPicAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> GetParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> GetParticle{"JiugonggeQuestObj.GetParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ParticlePart{"JiugonggeQuestObj.ParticlePart"};
 
     std::function<void(JiugonggeQuestObj*)> GetRewardAction;
     std::function<void(const GameCore::JiugonggeSystem::JiugonggeQuestSetting*)> JumpWndAction;

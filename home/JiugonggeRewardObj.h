@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
@@ -25,21 +26,22 @@ public:
     static constexpr uint32_t FinishAmountText = 5905;
     static constexpr float GetAniSecs = 0.7f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> FinishAmount, Amount;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FinishAmount{"JiugonggeRewardObj.FinishAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Amount{"JiugonggeRewardObj.Amount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"JiugonggeRewardObj.ItemPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"JiugonggeRewardObj.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"JiugonggeRewardObj.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"JiugonggeRewardObj.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetPart;
-    Velmo::Engine::Ref<::LongPressEvent> ItemLongPressEvent;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> GetParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> IsGetPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetPart{"JiugonggeRewardObj.GetPart"};
+    Velmo::Engine::AssetRef<::LongPressEvent> ItemLongPressEvent{"JiugonggeRewardObj.ItemLongPressEvent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> GetParticle{"JiugonggeRewardObj.GetParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ParticlePart{"JiugonggeRewardObj.ParticlePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> IsGetPic{"JiugonggeRewardObj.IsGetPic"};
 
     std::function<void(JiugonggeRewardObj*)> LongPressAction;
     std::function<void()> GetAniFinish;
     const GameCore::ItemSystem::ItemSetting* ItemXml = nullptr;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> NewParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> NewParticle{"JiugonggeRewardObj.NewParticle"};
 
     const RewardRow& JiugonggeRewardXml() const { return m_Row; }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -38,18 +39,19 @@ public:
     static constexpr int32_t LastRewardFinishAmount = 9;
     static constexpr float GetAniSecs = 0.7f;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RewardPart, QuestPart;
-    Velmo::Engine::Ref<JiugonggeQuestObj> JiugonggeQuestObjPrefab;
-    Velmo::Engine::Ref<JiugonggeRewardObj> JiugonggeRewardObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::Label> LastRewardAmount;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetItemPart;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> GetParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> FinishQuestAmount;
-    Velmo::Engine::Ref<Velmo::Engine::Image> GetPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoneBg;
-    Velmo::Engine::Ref<::LongPressEvent> LongPressItem;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> NewParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RewardPart{"JiugonggeWnd.RewardPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> QuestPart{"JiugonggeWnd.QuestPart"};
+    Velmo::Engine::AssetRef<JiugonggeQuestObj> JiugonggeQuestObjPrefab{"JiugonggeWnd.JiugonggeQuestObjPrefab"};
+    Velmo::Engine::AssetRef<JiugonggeRewardObj> JiugonggeRewardObjPrefab{"JiugonggeWnd.JiugonggeRewardObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LastRewardAmount{"JiugonggeWnd.LastRewardAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetItemPart{"JiugonggeWnd.GetItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> GetParticle{"JiugonggeWnd.GetParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ParticlePart{"JiugonggeWnd.ParticlePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FinishQuestAmount{"JiugonggeWnd.FinishQuestAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> GetPic{"JiugonggeWnd.GetPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoneBg{"JiugonggeWnd.NoneBg"};
+    Velmo::Engine::AssetRef<::LongPressEvent> LongPressItem{"JiugonggeWnd.LongPressItem"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> NewParticle{"JiugonggeWnd.NewParticle"};
 
     std::function<void()> CloseAction{};
     std::function<void()> UpdateJiugonggeAction{};
@@ -58,11 +60,11 @@ public:
 
     uint32_t JiugonggeGroup = 0;
     std::vector<std::shared_ptr<const QuestSetting>> JiugonggeQuestXmls;
-    std::vector<Velmo::Engine::Ref<JiugonggeQuestObj>> JiugonggeQuestObjs;
-    std::vector<Velmo::Engine::Ref<JiugonggeRewardObj>> JiugonggeRewardObjs;
+    Velmo::Engine::AssetRefs<JiugonggeQuestObj> JiugonggeQuestObjs{"JiugonggeWnd.JiugonggeQuestObjs"};
+    Velmo::Engine::AssetRefs<JiugonggeRewardObj> JiugonggeRewardObjs{"JiugonggeWnd.JiugonggeRewardObjs"};
     // From an accepted claim until its popup closes, its time-out or its refusal.
     bool IsSendProtocol = false;
-    Velmo::Engine::Ref<JiugonggeQuestObj> SelectQuestObj;
+    Velmo::Engine::AssetRef<JiugonggeQuestObj> SelectQuestObj{"JiugonggeWnd.SelectQuestObj"};
     std::shared_ptr<const RewardSetting> LastReward;
 
     // Ends once the window is shown; a missing asset ends it without a window.

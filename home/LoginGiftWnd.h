@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -33,14 +34,14 @@ public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
     using ItemSetting = GameCore::ItemSystem::ItemSetting;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Day;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Day{"DailyLoginGift.Day"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Amount{"DailyLoginGift.Amount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"DailyLoginGift.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetObj{"DailyLoginGift.GetObj"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"DailyLoginGift.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"DailyLoginGift.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"DailyLoginGift.CrystalAtlas"};
-    Velmo::Engine::Ref<::LongPressEvent> LongPressEvent;
+    Velmo::Engine::AssetRef<::LongPressEvent> LongPressEvent{"DailyLoginGift.LongPressEvent"};
     std::shared_ptr<GameCore::LoginGiftSystem::LoginGiftSetting> LoginGiftXml;
     const ItemSetting* ItemXml = nullptr;
     std::function<void(const ItemSetting*)> LongPressItemAction;
@@ -60,23 +61,28 @@ public:
     static const std::string Path;
     static constexpr uint32_t NowDayTextId = 2714;
 
-    Velmo::Engine::Ref<DailyLoginGift> DailyLoginGiftPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DailyRewardParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ActivityRewardParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetItemPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title, NowDay, Comment, TodayRewardAmount, RewardName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, TodayReward;
+    Velmo::Engine::AssetRef<DailyLoginGift> DailyLoginGiftPrefab{"LoginGiftWnd.DailyLoginGiftPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DailyRewardParent{"LoginGiftWnd.DailyRewardParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ActivityRewardParent{"LoginGiftWnd.ActivityRewardParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetItemPart{"LoginGiftWnd.GetItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"LoginGiftWnd.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowDay{"LoginGiftWnd.NowDay"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"LoginGiftWnd.Comment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TodayRewardAmount{"LoginGiftWnd.TodayRewardAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RewardName{"LoginGiftWnd.RewardName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"LoginGiftWnd.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> TodayReward{"LoginGiftWnd.TodayReward"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"LoginGiftWnd.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"LoginGiftWnd.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"LoginGiftWnd.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Animator> SDAniPrafab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AniParent;
-    Velmo::Engine::Ref<::LongPressEvent> LongPressEvent;
-    Velmo::Engine::Ref<CheckBox> CheckBoxPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CheckBoxParent;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Arrows;
-    std::vector<Velmo::Engine::Ref<DailyLoginGift>> DailyLoginGifts;
-    std::vector<Velmo::Engine::Ref<CheckBox>> CheckBoxes;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> SDAniPrafab{"LoginGiftWnd.SDAniPrafab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AniParent{"LoginGiftWnd.AniParent"};
+    Velmo::Engine::AssetRef<::LongPressEvent> LongPressEvent{"LoginGiftWnd.LongPressEvent"};
+    Velmo::Engine::AssetRef<CheckBox> CheckBoxPrefab{"LoginGiftWnd.CheckBoxPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CheckBoxParent{"LoginGiftWnd.CheckBoxParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Arrows{"LoginGiftWnd.Arrows"};
+    Velmo::Engine::AssetRefs<DailyLoginGift> DailyLoginGifts{"LoginGiftWnd.DailyLoginGifts"};
+    Velmo::Engine::AssetRefs<CheckBox> CheckBoxes{"LoginGiftWnd.CheckBoxes"};
     std::function<void()> CloseAction{};
     uint32_t LogingiftGroupID = 0;
     bool IsActivity = false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -41,29 +42,44 @@ public:
     static constexpr const char* CHANGE_MAIN_HERO = "Change_Main_Hero";
     static constexpr const char* TimeFormat = "{0:yyyy/MM/dd HH:mm:ss}";
 
-    Velmo::Engine::Ref<::SelectHeroWnd> SelectHeroWndPrefab;
+    Velmo::Engine::AssetRef<::SelectHeroWnd> SelectHeroWndPrefab{"MainHeroWnd.SelectHeroWndPrefab"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"MainHeroWnd.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName, OnText, OffText, InviteId, FriendAmount, HeroAmount, MoneyText,
-        PointText, LoginDays, ContinuousLoginDays, NextTime, GuildName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RenameAsk, RenameResult;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TopArrow, DownArrow;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DragArea;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> NameInput, MessageInput;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"MainHeroWnd.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnText{"MainHeroWnd.OnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffText{"MainHeroWnd.OffText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> InviteId{"MainHeroWnd.InviteId"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FriendAmount{"MainHeroWnd.FriendAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroAmount{"MainHeroWnd.HeroAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MoneyText{"MainHeroWnd.MoneyText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PointText{"MainHeroWnd.PointText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LoginDays{"MainHeroWnd.LoginDays"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ContinuousLoginDays{"MainHeroWnd.ContinuousLoginDays"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NextTime{"MainHeroWnd.NextTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildName{"MainHeroWnd.GuildName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"MainHeroWnd.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> SwitchTweenP{"MainHeroWnd.SwitchTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RenameAsk{"MainHeroWnd.RenameAsk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RenameResult{"MainHeroWnd.RenameResult"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TopArrow{"MainHeroWnd.TopArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DownArrow{"MainHeroWnd.DownArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DragArea{"MainHeroWnd.DragArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> NameInput{"MainHeroWnd.NameInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> MessageInput{"MainHeroWnd.MessageInput"};
     // The inputs' placeholders.
-    Velmo::Engine::Ref<Velmo::Engine::Label> NamePlaceholder, MessagePlaceholder;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DesignationText;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DragPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NamePlaceholder{"MainHeroWnd.NamePlaceholder"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MessagePlaceholder{"MainHeroWnd.MessagePlaceholder"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DesignationText{"MainHeroWnd.DesignationText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"MainHeroWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"MainHeroWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SwitchPic{"MainHeroWnd.SwitchPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DragPart{"MainHeroWnd.DragPart"};
     std::function<const GameCore::HeroSystem::HeroBookSetting*()> GetHeroBookFunc;
     std::function<void()> ResetHeroAction, OpenPresidentRoomAction, RenameAction, CloseAction;
     // Set by the opener when the nine-grid event sent the player: the content starts scrolled to
     // its end.
     bool FromJiugongge = false;
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
-    Velmo::Engine::Ref<::SelectHeroWnd> SelectHeroWnd;
+    Velmo::Engine::AssetRef<::SelectHeroWnd> SelectHeroWnd{"MainHeroWnd.SelectHeroWnd"};
     Velmo::Engine::Color OnColor{0.31f, 0.243f, 0.224f, 1.0f};
     Velmo::Engine::Color OffColor{0.84f, 0.73f, 0.67f, 1.0f};
     bool PermanentMainHero = false;

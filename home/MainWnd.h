@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -72,11 +73,11 @@ public:
     // The window created last; none once it is destroyed.
     static Velmo::Engine::Ref<MainWnd> Instance;
 
-    Velmo::Engine::Ref<::HeroPicWnd> HeroPicWnd;
+    Velmo::Engine::AssetRef<::HeroPicWnd> HeroPicWnd{"MainWnd.HeroPicWnd"};
     LabelRef PlayerLevel, PlayerName;
     ImageRef ExpBar;
     LabelRef ExpValue;
-    Velmo::Engine::Ref<::FatigueObj> FatigueObj;
+    Velmo::Engine::AssetRef<::FatigueObj> FatigueObj{"MainWnd.FatigueObj"};
     LabelRef Money, Point;
     TweenRef BannerTweenP, MainBtnsTweenP, PlayerInfoTweenP, LeftBtnsTweenP, RightBtnsTweenP, RightDownBtnsTweenP,
         RigthTopBtnsTweenP;
@@ -106,21 +107,22 @@ public:
     ObjectRef ClickEditTemmBtnAni, ClickSallyAni, ClickDrawCardBtnAni, ClickWarehouseAni, ClickShopBtnAni,
         ClickFriendBtnAni, ClickBadgeBtnAni, ClickPresidentRoomAni, ClickHeroBtnAni, ClickQuestBtnAni, ClicExploreAni;
     // The guild button plays its own press state.
-    Velmo::Engine::Ref<Velmo::Engine::Animator> GuildBtnAnimator;
-    Velmo::Engine::Ref<CloudAni> DayCloudPrefab, NightCloudPrefab;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> GuildBtnAnimator{"MainWnd.GuildBtnAnimator"};
+    Velmo::Engine::AssetRef<CloudAni> DayCloudPrefab{"MainWnd.DayCloudPrefab"};
+    Velmo::Engine::AssetRef<CloudAni> NightCloudPrefab{"MainWnd.NightCloudPrefab"};
     ObjectRef SwitchHeroBtn;
     // The nine-grid window handed over before a jump that keeps it open under the cloud.
-    Velmo::Engine::Ref<::JiugonggeWnd> JiugonggeWnd;
+    Velmo::Engine::AssetRef<::JiugonggeWnd> JiugonggeWnd{"MainWnd.JiugonggeWnd"};
 
     // The carousel.
     std::vector<std::shared_ptr<const GameCore::BannerSystem::Structure::BannerData>> Banners;
-    std::vector<Velmo::Engine::Ref<CheckBox>> CheckBoxs;
+    Velmo::Engine::AssetRefs<CheckBox> CheckBoxs{"MainWnd.CheckBoxs"};
     int32_t BannerIndex = 0;
     float MoveSpeed = 0.3f;
     float LastChangeTime = 0.0f;
     bool ChangeBannerRunning = false;
     ImageRef ShowBannerPic, ChangeBannerPic;
-    Velmo::Engine::Ref<CheckBox> CheckBoxPrefab;
+    Velmo::Engine::AssetRef<CheckBox> CheckBoxPrefab{"MainWnd.CheckBoxPrefab"};
     ObjectRef CheckBoxParent;
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickBannerSound{"MainWnd.ClickBannerSound"};
 

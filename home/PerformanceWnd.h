@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -31,11 +32,15 @@ public:
     static const std::string Path;
     static constexpr float CellViewSize = 112.0f;
 
-    Velmo::Engine::Ref<HeroPersonalStoryObj> HeroPersonalStoryObjPrefab;
-    Velmo::Engine::Ref<QuestAchievementObj> AchievementObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    std::vector<Velmo::Engine::Ref<ButtonText>> Tabs;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AchievementMark, StoryMark, AllReportBtn, NoQuestWord;
+    Velmo::Engine::AssetRef<HeroPersonalStoryObj> HeroPersonalStoryObjPrefab{
+        "PerformanceWnd.HeroPersonalStoryObjPrefab"};
+    Velmo::Engine::AssetRef<QuestAchievementObj> AchievementObjPrefab{"PerformanceWnd.AchievementObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"PerformanceWnd.Scroller"};
+    Velmo::Engine::AssetRefs<ButtonText> Tabs{"PerformanceWnd.Tabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AchievementMark{"PerformanceWnd.AchievementMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StoryMark{"PerformanceWnd.StoryMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AllReportBtn{"PerformanceWnd.AllReportBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoQuestWord{"PerformanceWnd.NoQuestWord"};
     std::vector<Row> AllQuestXmls;
     std::function<void()> BackAction;
     TabType m_TabType = TabType::Achievement;

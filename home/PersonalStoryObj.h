@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Button.h"
@@ -14,9 +15,10 @@
 
 class PersonalStoryObj : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> LinkTitle, StoryTitle;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Button> BackgroundButton;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LinkTitle{"PersonalStoryObj.LinkTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StoryTitle{"PersonalStoryObj.StoryTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"PersonalStoryObj.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> BackgroundButton{"PersonalStoryObj.BackgroundButton"};
     const GameCore::QuestSystem::QuestSetting* QuestXml = nullptr;
     std::function<void(PersonalStoryObj&)> ClickAction;
     bool CanClick = false;

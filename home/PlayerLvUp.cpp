@@ -173,12 +173,13 @@ namespace {
 
 // A line's parts: the caption picture, the before value, the arrow picture, the after value; each
 // fades in from transparent while it slides a little to its place.
-void BuildLine(WindowBuilder<PlayerLvUp>& b, const std::string& path, Ref<PlayerLvUpInfo> PlayerLvUp::*field,
+void BuildLine(WindowBuilder<PlayerLvUp>& b, const std::string& path, AssetRef<PlayerLvUpInfo> PlayerLvUp::*field,
                const char* caption) {
     PlayerLvUpInfo& line = b.add<PlayerLvUpInfo>(path, field);
     using W = WindowBuilder<PlayerLvUp>;
-    auto part = [&](const std::string& name, Ref<TweenPosition> PlayerLvUpInfo::*p, Ref<TweenAlpha> PlayerLvUpInfo::*a,
-                    Ref<Label> PlayerLvUpInfo::*value) -> SceneObject& {
+    auto part = [&](const std::string& name, AssetRef<TweenPosition> PlayerLvUpInfo::*p,
+                    Velmo::Engine::AssetRef<TweenAlpha> PlayerLvUpInfo::*a,
+                    AssetRef<Label> PlayerLvUpInfo::*value) -> SceneObject& {
         SceneObject& o = b.object(path + "/" + name);
         o.addComponent<CanvasGroup>().setAlpha(0.0f);
         auto& position = o.addComponent<TweenPosition>();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
@@ -28,15 +29,16 @@ public:
     using TweenP = Velmo::UI::TweenPosition;
     using TweenA = Velmo::UI::TweenAlpha;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> BeforeValue, AfterValue;
-    Velmo::Engine::Ref<TweenP> TitleTweenP;
-    Velmo::Engine::Ref<TweenA> TitleTweenA;
-    Velmo::Engine::Ref<TweenP> BeforeTweenP;
-    Velmo::Engine::Ref<TweenA> BeforeTweenA;
-    Velmo::Engine::Ref<TweenP> ArrowTweenP;
-    Velmo::Engine::Ref<TweenA> ArrowTweenA;
-    Velmo::Engine::Ref<TweenP> AfterTweenP;
-    Velmo::Engine::Ref<TweenA> AfterTweenA;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeValue{"PlayerLvUpInfo.BeforeValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterValue{"PlayerLvUpInfo.AfterValue"};
+    Velmo::Engine::AssetRef<TweenP> TitleTweenP{"PlayerLvUpInfo.TitleTweenP"};
+    Velmo::Engine::AssetRef<TweenA> TitleTweenA{"PlayerLvUpInfo.TitleTweenA"};
+    Velmo::Engine::AssetRef<TweenP> BeforeTweenP{"PlayerLvUpInfo.BeforeTweenP"};
+    Velmo::Engine::AssetRef<TweenA> BeforeTweenA{"PlayerLvUpInfo.BeforeTweenA"};
+    Velmo::Engine::AssetRef<TweenP> ArrowTweenP{"PlayerLvUpInfo.ArrowTweenP"};
+    Velmo::Engine::AssetRef<TweenA> ArrowTweenA{"PlayerLvUpInfo.ArrowTweenA"};
+    Velmo::Engine::AssetRef<TweenP> AfterTweenP{"PlayerLvUpInfo.AfterTweenP"};
+    Velmo::Engine::AssetRef<TweenA> AfterTweenA{"PlayerLvUpInfo.AfterTweenA"};
     // The line has an after value; without one its arrow and after value stay hidden.
     bool HaveChange = false;
 
@@ -54,8 +56,14 @@ public:
     static constexpr float SkipDelaySecs = 2.0f;
 
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> LeveUpSound{"PlayerLvUp.LeveUpSound"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CloseText, CloseMask, SkipMask;
-    Velmo::Engine::Ref<PlayerLvUpInfo> LevelInfo, NowAPInfo, LimitAPInfo, LimitFriendInfo, LimitCostInfo;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CloseText{"PlayerLvUp.CloseText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CloseMask{"PlayerLvUp.CloseMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkipMask{"PlayerLvUp.SkipMask"};
+    Velmo::Engine::AssetRef<PlayerLvUpInfo> LevelInfo{"PlayerLvUp.LevelInfo"};
+    Velmo::Engine::AssetRef<PlayerLvUpInfo> NowAPInfo{"PlayerLvUp.NowAPInfo"};
+    Velmo::Engine::AssetRef<PlayerLvUpInfo> LimitAPInfo{"PlayerLvUp.LimitAPInfo"};
+    Velmo::Engine::AssetRef<PlayerLvUpInfo> LimitFriendInfo{"PlayerLvUp.LimitFriendInfo"};
+    Velmo::Engine::AssetRef<PlayerLvUpInfo> LimitCostInfo{"PlayerLvUp.LimitCostInfo"};
     int32_t OldLevel = 0;
     int32_t NowLevel = 0;
     std::function<void()> CloseAction;

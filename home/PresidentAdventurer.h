@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -32,7 +33,8 @@ public:
     using VoiceSetting = GameCore::HeroSystem::VoiceSetting;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_SelectObj, BlackObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title, NotFinishWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"HeroVoiceObj.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NotFinishWord{"HeroVoiceObj.NotFinishWord"};
     Velmo::Engine::Ref<Velmo::Engine::Image> m_Bg;
     Velmo::Engine::Ref<Velmo::Engine::Button> m_Btn;
     std::vector<const VoiceSetting*> VoiceXmls;
@@ -70,27 +72,27 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_FamiliarArea, m_FamiliarLock, m_FamiliarCommentArea, m_FaceArea,
         m_FamiliarCommentLock;
     Velmo::Engine::Ref<Velmo::Engine::Label> m_FamiliarReLockText, m_FamiliarCommentReLockText;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> Tabs{"PresidentAdventurer.Tabs"};
     Velmo::Engine::Ref<Velmo::Engine::Button> m_ShowPicBtn;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> FaceTabs;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> FaceTabs{"PresidentAdventurer.FaceTabs"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_FaceSelectsBg;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NoStoryWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NoStoryWord{"PresidentAdventurer.NoStoryWord"};
     Velmo::Engine::Ref<Velmo::Engine::Label> m_Nationality, m_Age, m_Birthday, m_VoiceActor, m_FirstKnow, m_Like,
         m_Hate, m_FamiliarCommentText;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> m_HeroObjTran;
-    Velmo::Engine::Ref<PersonalStoryObj> PersonalStoryObjPrefab;
-    Velmo::Engine::Ref<HeroVoiceObj> HeroVoiceObjPrefab;
-    Velmo::Engine::Ref<HeroSelectWnd> HeroSelectWndPrefab;
-    Velmo::Engine::Ref<HeroObj> HeroObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FamiliarInfo;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> AlphaZeroImages;
+    Velmo::Engine::AssetRef<PersonalStoryObj> PersonalStoryObjPrefab{"PresidentAdventurer.PersonalStoryObjPrefab"};
+    Velmo::Engine::AssetRef<HeroVoiceObj> HeroVoiceObjPrefab{"PresidentAdventurer.HeroVoiceObjPrefab"};
+    Velmo::Engine::AssetRef<HeroSelectWnd> HeroSelectWndPrefab{"PresidentAdventurer.HeroSelectWndPrefab"};
+    Velmo::Engine::AssetRef<HeroObj> HeroObjPrefab{"PresidentAdventurer.HeroObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FamiliarInfo{"PresidentAdventurer.FamiliarInfo"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> AlphaZeroImages{"PresidentAdventurer.AlphaZeroImages"};
 
     Velmo::Engine::Ref<HeroSelectWnd> m_HeroSelectWnd;
     const HeroBookSetting* m_HeroBook = nullptr;
     std::vector<const HeroBookSetting*> m_HeroBooks;
-    std::vector<Velmo::Engine::Ref<PersonalStoryObj>> PersonalStoryObjs;
-    std::vector<Velmo::Engine::Ref<HeroVoiceObj>> HeroVoices;
-    std::vector<Velmo::Engine::Ref<HeroObj>> HeroObjs;
+    Velmo::Engine::AssetRefs<PersonalStoryObj> PersonalStoryObjs{"PresidentAdventurer.PersonalStoryObjs"};
+    Velmo::Engine::AssetRefs<HeroVoiceObj> HeroVoices{"PresidentAdventurer.HeroVoices"};
+    Velmo::Engine::AssetRefs<HeroObj> HeroObjs{"PresidentAdventurer.HeroObjs"};
     std::function<void(uint32_t)> m_SelectHeroAction;
     std::function<void(int)> m_SelectFaceAction;
     std::function<void(HeroVoiceObj*)> m_SelectVoiceAction;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -46,9 +47,9 @@ public:
     Velmo::Engine::Ref<ChapterMenu> m_ChapterMenuPrefab;
     Velmo::Engine::Ref<SubchapterMenu> m_SubchapterMenuPrefab;
     Velmo::Engine::Ref<ShowAchievement> m_ShowAchievementPrefab;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> Tabs{"PresidentFileRoom.Tabs"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_StoryArea, m_ChapterArea, m_SubchapterArea, m_AchievementArea;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoChapterWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoChapterWord{"PresidentFileRoom.NoChapterWord"};
     Chapters MainQuests;
     Chapters ActivityQuests;
     Velmo::Engine::Ref<ChapterMenu> m_ChapterMenu;

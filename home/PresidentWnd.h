@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
@@ -69,17 +70,23 @@ public:
     // The open window; none once destroyed.
     static Velmo::Engine::Ref<PresidentWnd> Instance;
 
-    Velmo::Engine::Ref<PresidentAdventurer> AdventurerPrefab;
-    Velmo::Engine::Ref<PresidentFileRoom> FileRoomPrefab;
-    Velmo::Engine::Ref<::ShowHeroPic> ShowHeroPicPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShowHeroPicParent;
+    Velmo::Engine::AssetRef<PresidentAdventurer> AdventurerPrefab{"PresidentWnd.AdventurerPrefab"};
+    Velmo::Engine::AssetRef<PresidentFileRoom> FileRoomPrefab{"PresidentWnd.FileRoomPrefab"};
+    Velmo::Engine::AssetRef<::ShowHeroPic> ShowHeroPicPrefab{"PresidentWnd.ShowHeroPicPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShowHeroPicParent{"PresidentWnd.ShowHeroPicParent"};
     std::shared_ptr<Velmo::Engine::Sprite> TopBtnN, TopBtnS;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroDialogPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroDialogText, DialogHeroName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> Tabs;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> TabTexts;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AdventurerParent, FileRoomParent, HomeBtn, BackBtn, HelpBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroDialogPart{"PresidentWnd.HeroDialogPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroDialogText{"PresidentWnd.HeroDialogText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DialogHeroName{"PresidentWnd.DialogHeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"PresidentWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"PresidentWnd.HeroFace"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> Tabs{"PresidentWnd.Tabs"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Label> TabTexts{"PresidentWnd.TabTexts"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AdventurerParent{"PresidentWnd.AdventurerParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FileRoomParent{"PresidentWnd.FileRoomParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HomeBtn{"PresidentWnd.HomeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BackBtn{"PresidentWnd.BackBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HelpBtn{"PresidentWnd.HelpBtn"};
 
     PresidentType NowType = PresidentType::HomePage;
     const HeroBookSetting* HeroBook = nullptr;

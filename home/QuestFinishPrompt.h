@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -21,10 +22,10 @@ public:
 
     static const std::string Path;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Condition;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
-    Velmo::Engine::Ref<Velmo::Engine::Image> FinishBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> FinishSchedule;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Condition{"QuestFinishPrompt.Condition"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TweenP{"QuestFinishPrompt.TweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FinishBar{"QuestFinishPrompt.FinishBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FinishSchedule{"QuestFinishPrompt.FinishSchedule"};
 
     // A copy of the built-in toast under the alert canvas, handed the records and shown; none when
     // the resource is missing.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -37,16 +38,16 @@ public:
     std::shared_ptr<const QuestSetting> QuestXml;
     std::function<void(QuestObj*)> ClickAction;
     std::function<void(const ItemSetting*)> LongPressItemAction;
-    Velmo::Engine::Ref<Velmo::Engine::Image> FinishBar;
-    Velmo::Engine::Ref<Velmo::Engine::Image> GetBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> QuestCondition;
-    Velmo::Engine::Ref<Velmo::Engine::Label> QuestTitle;
-    Velmo::Engine::Ref<Velmo::Engine::Label> FinishSchedule;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FinishIcon;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> IsGetIcon;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GrayBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Button> GetButton;
-    Velmo::Engine::Ref<::ButtonText> ButtonText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FinishBar{"QuestObj.FinishBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> GetBtnPic{"QuestObj.GetBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> QuestCondition{"QuestObj.QuestCondition"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> QuestTitle{"QuestObj.QuestTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FinishSchedule{"QuestObj.FinishSchedule"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FinishIcon{"QuestObj.FinishIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> IsGetIcon{"QuestObj.IsGetIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GrayBackground{"QuestObj.GrayBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> GetButton{"QuestObj.GetButton"};
+    Velmo::Engine::AssetRef<::ButtonText> ButtonText{"QuestObj.ButtonText"};
     std::string GrayShader = "UI/Gray";
     std::vector<Velmo::Engine::Ref<GetItemObj>> m_GetItems;
 

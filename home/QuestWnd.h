@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -47,22 +48,24 @@ public:
     static constexpr float ContentPopupY = -225.0f;
     static constexpr size_t ChestCount = 3;
 
-    Velmo::Engine::Ref<QuestObj> QuestObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::Image> TitlePic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
+    Velmo::Engine::AssetRef<QuestObj> QuestObjPrefab{"QuestWnd.QuestObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"QuestWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> TitlePic{"QuestWnd.TitlePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"QuestWnd.Title"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> QuestAtlas{"QuestWnd.QuestAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoQuestWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NormalMark, CircleMark, ActivityMark;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoQuestWord{"QuestWnd.NoQuestWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NormalMark{"QuestWnd.NormalMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CircleMark{"QuestWnd.CircleMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ActivityMark{"QuestWnd.ActivityMark"};
     // The daily-activity row of the cycle tab.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DailyActivePart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NowActiveValue;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ActiveBar;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> ActiveFirstStepPics;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> ActiveValues;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CanGetDailyRewardParticle;
-    Velmo::Engine::Ref<::DailyRewardContent> DailyRewardContentPrefab;
-    std::vector<Velmo::Engine::Ref<::LongPressEvent>> LongPressEvents;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DailyActivePart{"QuestWnd.DailyActivePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowActiveValue{"QuestWnd.NowActiveValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ActiveBar{"QuestWnd.ActiveBar"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> ActiveFirstStepPics{"QuestWnd.ActiveFirstStepPics"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Label> ActiveValues{"QuestWnd.ActiveValues"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CanGetDailyRewardParticle{"QuestWnd.CanGetDailyRewardParticle"};
+    Velmo::Engine::AssetRef<::DailyRewardContent> DailyRewardContentPrefab{"QuestWnd.DailyRewardContentPrefab"};
+    Velmo::Engine::AssetRefs<::LongPressEvent> LongPressEvents{"QuestWnd.LongPressEvents"};
 
     std::vector<Row> AllQuestXmls;
     std::function<void()> BackAction;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -59,15 +60,17 @@ public:
     static Velmo::Engine::Ref<QuestWndOverlay> Instance;
 
     PageTab m_PageTab = PageTab::NONE;
-    Velmo::Engine::Ref<QuestWnd> QuestWndPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> WndPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetItemPart;
+    Velmo::Engine::AssetRef<QuestWnd> QuestWndPrefab{"QuestWndOverlay.QuestWndPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WndPart{"QuestWndOverlay.WndPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetItemPart{"QuestWndOverlay.GetItemPart"};
     std::shared_ptr<Velmo::Engine::Sprite> NormalBackground;
     std::shared_ptr<Velmo::Engine::Sprite> BlurBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ButtonPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NormalMark, CircleMark, ActivityMark;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PerformanceMark;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"QuestWndOverlay.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ButtonPart{"QuestWndOverlay.ButtonPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NormalMark{"QuestWndOverlay.NormalMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CircleMark{"QuestWndOverlay.CircleMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ActivityMark{"QuestWndOverlay.ActivityMark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PerformanceMark{"QuestWndOverlay.PerformanceMark"};
     Velmo::Engine::Ref<QuestWnd> m_QuestWnd;
     PerformancePage m_PerformanceWnd;
     std::optional<QuestRewardInfo> m_QuestRewardInfo;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
@@ -31,8 +32,8 @@ public:
     using Rows = std::vector<std::shared_ptr<const GameCore::QuestSystem::QuestSetting>>;
     static constexpr float CellSize = 100.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> DesignationName;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DesignationName{"ShowAchievement.DesignationName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"ShowAchievement.Scroller"};
     Rows Quests;
     std::function<void()> OpenChangeDesignation;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
@@ -26,7 +27,7 @@ public:
     Ref<Velmo::Engine::Label> m_InviteText;
     Ref<Velmo::Engine::InputField> m_InputField;
     Ref<Velmo::Engine::Label> m_Placeholder;
-    Ref<SelectFriendResult> SelectFriendResultTemplate;
+    Velmo::Engine::AssetRef<SelectFriendResult> SelectFriendResultTemplate{"AddFriendWnd.SelectFriendResultTemplate"};
     std::string m_InviteId;
     std::function<void(const SimpleInfoPtr&)> OpenSupportAction;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
@@ -23,8 +24,8 @@ public:
     static constexpr uint32_t LastBandTextId = 5748;
     static constexpr size_t ItemCount = 5;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    std::vector<Velmo::Engine::Ref<GetItemObj>> GetItems;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"GuildCrusadeRankRewardObj.Rank"};
+    Velmo::Engine::AssetRefs<GetItemObj> GetItems{"GuildCrusadeRankRewardObj.GetItems"};
 
     // The band runs from the previous row's rank + 1 to this row's; the first row names its rank
     // alone, the last one its start only.
@@ -39,9 +40,11 @@ public:
     static const std::string Path;
 
     std::shared_ptr<const GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData> NowOpenData;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RewardObjPart;
-    Velmo::Engine::Ref<GuildCrusadeRankRewardObj> RewardObjTemplate;
-    std::vector<Velmo::Engine::Ref<GuildCrusadeRankRewardObj>> GuildCrusadeRankRewardObjs;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RewardObjPart{"GuildCrusadeRankRewardCheckWnd.RewardObjPart"};
+    Velmo::Engine::AssetRef<GuildCrusadeRankRewardObj> RewardObjTemplate{
+        "GuildCrusadeRankRewardCheckWnd.RewardObjTemplate"};
+    Velmo::Engine::AssetRefs<GuildCrusadeRankRewardObj> GuildCrusadeRankRewardObjs{
+        "GuildCrusadeRankRewardCheckWnd.GuildCrusadeRankRewardObjs"};
 
     // Makes the window under `parent` and fills it; nothing when the asset is missing. The ranking
     // window and the raid page open it so.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -30,9 +31,12 @@ class GuildCrusadeRankObj : public Velmo::Engine::Component {
 public:
     using RankDataPtr = std::shared_ptr<const GameCore::Guilds::Protocols::Structure::GuildCrusadeRankData>;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> GuildName, Rank, TotalPoint, GuildAmount;
-    Velmo::Engine::Ref<Velmo::Engine::Outline> RankOutline;
-    Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildName{"GuildCrusadeRankObj.GuildName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"GuildCrusadeRankObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TotalPoint{"GuildCrusadeRankObj.TotalPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildAmount{"GuildCrusadeRankObj.GuildAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Outline> RankOutline{"GuildCrusadeRankObj.RankOutline"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBackground{"GuildCrusadeRankObj.RankBackground"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuildCrusadeRankObj.RankAtlas"};
     RankDataPtr RankData;
 
@@ -45,9 +49,13 @@ public:
 // A member's line of the member tab.
 class GuildCrusadeMemberRankObj : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank, PlayerName, PlayerLevel, TotalPoint;
-    Velmo::Engine::Ref<Velmo::Engine::Outline> RankOutline;
-    Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground, HeroPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"GuildCrusadeMemberRankObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"GuildCrusadeMemberRankObj.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerLevel{"GuildCrusadeMemberRankObj.PlayerLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TotalPoint{"GuildCrusadeMemberRankObj.TotalPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Outline> RankOutline{"GuildCrusadeMemberRankObj.RankOutline"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBackground{"GuildCrusadeMemberRankObj.RankBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuildCrusadeMemberRankObj.HeroPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuildCrusadeMemberRankObj.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCrusadeMemberRankObj.HeroAtlas"};
     std::optional<CrusadeMemberData> MemberData;
@@ -69,12 +77,20 @@ public:
     static constexpr uint32_t LevelTextId = 5706;
     static constexpr float CellViewSize = 124.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    std::vector<Velmo::Engine::Ref<ButtonText>> Tabs;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GuildRankPart, MemberRankPart, PerviousBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Label> GuildName, GuildPoint, GuildPresident, MemberAmount, GuildRank;
-    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName, PersonalPoint, PersonalRank;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildCrusadeRankWnd.Scroller"};
+    Velmo::Engine::AssetRefs<ButtonText> Tabs{"GuildCrusadeRankWnd.Tabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GuildRankPart{"GuildCrusadeRankWnd.GuildRankPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MemberRankPart{"GuildCrusadeRankWnd.MemberRankPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PerviousBtn{"GuildCrusadeRankWnd.PerviousBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildName{"GuildCrusadeRankWnd.GuildName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildPoint{"GuildCrusadeRankWnd.GuildPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildPresident{"GuildCrusadeRankWnd.GuildPresident"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MemberAmount{"GuildCrusadeRankWnd.MemberAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildRank{"GuildCrusadeRankWnd.GuildRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"GuildCrusadeRankWnd.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PersonalPoint{"GuildCrusadeRankWnd.PersonalPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PersonalRank{"GuildCrusadeRankWnd.PersonalRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuildCrusadeRankWnd.HeroPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCrusadeRankWnd.HeroAtlas"};
 
     uint32_t CrusadeGroup = 0;

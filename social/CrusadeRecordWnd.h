@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -25,9 +26,11 @@ class GuildCrusadeRecordObj : public Velmo::Engine::Component {
 public:
     static constexpr uint32_t WeekTextId = 5731;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> BossPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BossPic{"GuildCrusadeRecordObj.BossPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossAtlas{"GuildCrusadeRecordObj.BossAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossName, FinishTime, Week;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossName{"GuildCrusadeRecordObj.BossName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FinishTime{"GuildCrusadeRecordObj.FinishTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Week{"GuildCrusadeRecordObj.Week"};
     std::shared_ptr<const GameCore::Guilds::Protocols::Structure::GuildCrusadeRecord> CrusadeRecord;
     std::function<void(int32_t)> ClickAction;
 
@@ -44,10 +47,11 @@ public:
     static constexpr uint32_t WeekTextId = 5742;
     static constexpr uint32_t NoRecordTextId = 5752;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Week;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RecordObjPart;
-    Velmo::Engine::Ref<GuildCrusadeRecordObj> RecordObjTemplate;
-    std::vector<Velmo::Engine::Ref<GuildCrusadeRecordObj>> GuildCrusadeRecordObjs;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Week{"GuildCrusadeRecordWnd.Week"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RecordObjPart{"GuildCrusadeRecordWnd.RecordObjPart"};
+    Velmo::Engine::AssetRef<GuildCrusadeRecordObj> RecordObjTemplate{"GuildCrusadeRecordWnd.RecordObjTemplate"};
+    Velmo::Engine::AssetRefs<GuildCrusadeRecordObj> GuildCrusadeRecordObjs{
+        "GuildCrusadeRecordWnd.GuildCrusadeRecordObjs"};
     std::function<void(int32_t)> OpenHurtRecordAction;
 
     // The raid page's record button: alert 5752 when the guild has finished no week of the group,
@@ -71,9 +75,14 @@ private:
 
 class GuildCrusadeWeekHurtObj : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank, PlayerName, PlayerLevel, Hurt;
-    Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground, HeroPic, HurtBar;
-    Velmo::Engine::Ref<Velmo::Engine::Outline> RankOutline;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"GuildCrusadeWeekHurtObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"GuildCrusadeWeekHurtObj.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerLevel{"GuildCrusadeWeekHurtObj.PlayerLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Hurt{"GuildCrusadeWeekHurtObj.Hurt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBackground{"GuildCrusadeWeekHurtObj.RankBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuildCrusadeWeekHurtObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HurtBar{"GuildCrusadeWeekHurtObj.HurtBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Outline> RankOutline{"GuildCrusadeWeekHurtObj.RankOutline"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"GuildCrusadeWeekHurtObj.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCrusadeWeekHurtObj.HeroAtlas"};
 
@@ -92,10 +101,12 @@ public:
     static constexpr uint32_t WeekTextId = 5734;
     static constexpr uint32_t NoRecordTextId = 5782;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> NowWeek, BossName;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HurtObjPart;
-    Velmo::Engine::Ref<GuildCrusadeWeekHurtObj> HurtObjTemplate;
-    std::vector<Velmo::Engine::Ref<GuildCrusadeWeekHurtObj>> GuildCrusadeWeekHurtObjs;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowWeek{"GuildCrusadeWeekHurtReport.NowWeek"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossName{"GuildCrusadeWeekHurtReport.BossName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HurtObjPart{"GuildCrusadeWeekHurtReport.HurtObjPart"};
+    Velmo::Engine::AssetRef<GuildCrusadeWeekHurtObj> HurtObjTemplate{"GuildCrusadeWeekHurtReport.HurtObjTemplate"};
+    Velmo::Engine::AssetRefs<GuildCrusadeWeekHurtObj> GuildCrusadeWeekHurtObjs{
+        "GuildCrusadeWeekHurtReport.GuildCrusadeWeekHurtObjs"};
     std::function<void()> CloseAction;
 
     // The raid page's report of a week (from a record line or the rank arrow): alert 5782 when no

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -23,9 +24,9 @@ public:
     using OpenData = GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData;
 
     // The claim button the page shows or hides.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Treasure;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Treasure{"CrusadeWeekGift.Treasure"};
     // Where the reward window opens: the page.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RewardParent;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RewardParent{"CrusadeWeekGift.RewardParent"};
     std::shared_ptr<const OpenData> NowOpenData;
     // The week of the claim in flight or last claimed.
     int32_t GetWeek = 0;

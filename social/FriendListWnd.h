@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/UI/Label.h"
 #include "social/FriendPage.h"
 #include "ui/Kit/Request.h"
@@ -18,8 +19,8 @@ public:
     using FriendPtr = FriendObj::FriendPtr;
 
     Ref<Velmo::Engine::Label> m_FriendNum;
-    Ref<DeleteFriendWnd> DeleteFriendWndTemplate;
-    Ref<Velmo::Engine::SceneObject> NoFriendWord;
+    Velmo::Engine::AssetRef<DeleteFriendWnd> DeleteFriendWndTemplate{"FriendListWnd.DeleteFriendWndTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoFriendWord{"FriendListWnd.NoFriendWord"};
 
     void SetData();
     void SetFriendObj() override;

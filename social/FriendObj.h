@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -29,10 +30,23 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"FriendObj.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"FriendObj.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"FriendObj.HeroAtlas"};
-    Ref<Velmo::Engine::Label> PlayerLevel, PlayerName, LoginTime, HeroLevel, Introduce, Designation, DeleteWord,
-        NoHeroWord;
-    Ref<Velmo::Engine::Image> HeroPic, RankBackground, Rank, Element;
-    Ref<Velmo::Engine::SceneObject> ElementObj, DeleteBtn, AgreeBtn, ApplyBtn, SupportBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerLevel{"FriendObj.PlayerLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"FriendObj.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LoginTime{"FriendObj.LoginTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"FriendObj.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Introduce{"FriendObj.Introduce"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Designation{"FriendObj.Designation"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DeleteWord{"FriendObj.DeleteWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NoHeroWord{"FriendObj.NoHeroWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"FriendObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBackground{"FriendObj.RankBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Rank{"FriendObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"FriendObj.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ElementObj{"FriendObj.ElementObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DeleteBtn{"FriendObj.DeleteBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AgreeBtn{"FriendObj.AgreeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ApplyBtn{"FriendObj.ApplyBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SupportBtn{"FriendObj.SupportBtn"};
 
     FriendPtr Data;
     SimpleInfoPtr Info;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
@@ -29,10 +30,10 @@ public:
 
     Ref<Velmo::Engine::SceneObject> m_FriendObjTrans;
     std::vector<Ref<Velmo::Engine::SceneObject>> m_SelectBalls;
-    Ref<FriendObj> FriendObjTemplate;
-    Ref<FilterWnd> FilterWndTemplate;
-    Ref<Velmo::Engine::Label> SortText;
-    Ref<Velmo::Engine::SceneObject> ReversePic;
+    Velmo::Engine::AssetRef<FriendObj> FriendObjTemplate{"FriendPage.FriendObjTemplate"};
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndTemplate{"FriendPage.FilterWndTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"FriendPage.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"FriendPage.ReversePic"};
     std::function<void(const SimpleInfoPtr&)> OpenFriendSupportAction;
 
     std::vector<std::string> Options;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -44,15 +45,40 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"FriendSupportObj.StyleAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtlas{"FriendSupportObj.BackgroundAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"FriendSupportObj.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> DetailInfoBackground, HeroPic, Background, Element, HeroRank, StyleA,
-        StyleB, DetailStyleA, DetailStyleB;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroName, HeroCost, HeroHP, HeroAtk, HeroSpeed, DetailLevel,
-        DeatilCost, StyleCrit, StyleAntiCrit, StyleAntiDamage, StyleNegativeBuffHit, StyleAntiNegativeBuff,
-        DetailHeroHP, DetailHeroAtk, DetailHeroSpeed;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, HeroInfoPart, HeroDetailInfoPart;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroInfoTweenA, DetailInfoTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroInfoTweenP, DetailInfoTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> DetailInfoTweenS;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailInfoBackground{"FriendSupportObj.DetailInfoBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"FriendSupportObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"FriendSupportObj.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"FriendSupportObj.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"FriendSupportObj.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"FriendSupportObj.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"FriendSupportObj.StyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailStyleA{"FriendSupportObj.DetailStyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailStyleB{"FriendSupportObj.DetailStyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"FriendSupportObj.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"FriendSupportObj.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroCost{"FriendSupportObj.HeroCost"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroHP{"FriendSupportObj.HeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroAtk{"FriendSupportObj.HeroAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroSpeed{"FriendSupportObj.HeroSpeed"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailLevel{"FriendSupportObj.DetailLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DeatilCost{"FriendSupportObj.DeatilCost"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleCrit{"FriendSupportObj.StyleCrit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiCrit{"FriendSupportObj.StyleAntiCrit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiDamage{"FriendSupportObj.StyleAntiDamage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleNegativeBuffHit{"FriendSupportObj.StyleNegativeBuffHit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiNegativeBuff{"FriendSupportObj.StyleAntiNegativeBuff"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroHP{"FriendSupportObj.DetailHeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroAtk{"FriendSupportObj.DetailHeroAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroSpeed{"FriendSupportObj.DetailHeroSpeed"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"FriendSupportObj.HeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NonePart{"FriendSupportObj.NonePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroInfoPart{"FriendSupportObj.HeroInfoPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroDetailInfoPart{"FriendSupportObj.HeroDetailInfoPart"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> HeroInfoTweenA{"FriendSupportObj.HeroInfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> DetailInfoTweenA{"FriendSupportObj.DetailInfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HeroInfoTweenP{"FriendSupportObj.HeroInfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DetailInfoTweenP{"FriendSupportObj.DetailInfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> DetailInfoTweenS{"FriendSupportObj.DetailInfoTweenS"};
     FriendInfoPtr m_FriendInfo;
     int32_t m_Element = 0;
     std::shared_ptr<GameCore::BattleSystem::Model::BattleHero> NewHero;
@@ -88,13 +114,13 @@ public:
     // By slot type: the any-element slot (0) stands at the right end, LAND to DARK from the left.
     static constexpr std::array<float, SlotCount> SlotX = {507.0f, -510.0f, -340.5f, -171.0f, -1.5f, 168.0f, 337.5f};
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart;
-    Velmo::Engine::Ref<FriendSupportObj> FriendSupportObjTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"FriendSupportWnd.HeroPart"};
+    Velmo::Engine::AssetRef<FriendSupportObj> FriendSupportObjTemplate{"FriendSupportWnd.FriendSupportObjTemplate"};
     std::array<std::shared_ptr<Velmo::Engine::Sprite>, 2> BlueBtns, OrangeBtns;
-    Velmo::Engine::Ref<Velmo::Engine::Button> DetailBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> DetailBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
-    std::vector<Velmo::Engine::Ref<FriendSupportObj>> SupportHeros;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> DetailBtn{"FriendSupportWnd.DetailBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailBtnPic{"FriendSupportWnd.DetailBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"FriendSupportWnd.Title"};
+    Velmo::Engine::AssetRefs<FriendSupportObj> SupportHeros{"FriendSupportWnd.SupportHeros"};
     bool ShowDetail = false;
 
     // Opens a popup under `parent` and fills it; the friend window's way in.

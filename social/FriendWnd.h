@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Screens/WindowCreators.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -40,16 +41,18 @@ public:
     static inline std::function<void(Velmo::Engine::SceneObject&, DetailPtr)> ShowFriendDetail;
 
     Ref<Velmo::Engine::SceneObject> m_WndParent;
-    std::vector<Ref<Velmo::Engine::Button>> Tabs;
-    Ref<FriendListWnd> FriendListWndTemplate;
-    Ref<AddFriendWnd> AddFriendWndTemplate;
-    Ref<InviteManagerWnd> InviteManagerWndTemplate;
-    Ref<RecommendFriendWnd> RecommendFriendWndTemplate;
-    Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    Ref<Velmo::Engine::SceneObject> HeroPicTweenP, MainAreaTweenP;
-    Ref<Velmo::Engine::SceneObject> Prompt;
-    Ref<Velmo::Engine::Button> PromptBtnImage;
-    Ref<Velmo::Engine::SceneObject> FriendSupportPart;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> Tabs{"FriendWnd.Tabs"};
+    Velmo::Engine::AssetRef<FriendListWnd> FriendListWndTemplate{"FriendWnd.FriendListWndTemplate"};
+    Velmo::Engine::AssetRef<AddFriendWnd> AddFriendWndTemplate{"FriendWnd.AddFriendWndTemplate"};
+    Velmo::Engine::AssetRef<InviteManagerWnd> InviteManagerWndTemplate{"FriendWnd.InviteManagerWndTemplate"};
+    Velmo::Engine::AssetRef<RecommendFriendWnd> RecommendFriendWndTemplate{"FriendWnd.RecommendFriendWndTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"FriendWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"FriendWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPicTweenP{"FriendWnd.HeroPicTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainAreaTweenP{"FriendWnd.MainAreaTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"FriendWnd.Prompt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> PromptBtnImage{"FriendWnd.PromptBtnImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FriendSupportPart{"FriendWnd.FriendSupportPart"};
 
     std::function<void()> CloseAction;
     std::function<void()> UpdateFriendAmountAction;

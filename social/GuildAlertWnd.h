@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -60,33 +61,34 @@ public:
     static constexpr uint32_t TransferGeneralText = 4645;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildAlertWnd.HeroAtlas"};
-    Ref<Velmo::Engine::SceneObject> MemberPanel;
-    Ref<Velmo::Engine::SceneObject> GuildPanel;
-    Ref<Velmo::Engine::Image> HeroPic;
-    Ref<Velmo::Engine::Label> MemberTitle;
-    Ref<Velmo::Engine::Label> GuildTitle;
-    Ref<Velmo::Engine::SceneObject> ReplacePresident;
-    Ref<Velmo::Engine::Label> ReplacePresidentContent;
-    Ref<Velmo::Engine::SceneObject> Permission;
-    Ref<Velmo::Engine::Label> PermissionName;
-    Ref<Velmo::Engine::Label> PermissionContent;
-    Ref<Velmo::Engine::SceneObject> ReleaseVicePresident;
-    Ref<Velmo::Engine::Label> ReleaseVicePresidentContent;
-    Ref<Velmo::Engine::SceneObject> VicePresident;
-    Ref<Velmo::Engine::Label> VicePresidentContent;
-    Ref<Velmo::Engine::SceneObject> Exclude;
-    Ref<Velmo::Engine::Label> ExcludeName;
-    Ref<Velmo::Engine::SceneObject> LeaveGuild;
-    Ref<Velmo::Engine::Label> LeaveGuildContent;
-    Ref<Velmo::Engine::SceneObject> DisbandGuild;
-    Ref<Velmo::Engine::SceneObject> Disband;
-    Ref<Velmo::Engine::Label> DisbandName;
-    Ref<Velmo::Engine::SceneObject> Invite;
-    Ref<Velmo::Engine::InputField> InputField;
-    Ref<Velmo::Engine::Label> Placeholder;
-    Ref<Velmo::Engine::SceneObject> YesBtn;
-    Ref<Velmo::Engine::SceneObject> NoBtn;
-    Ref<Velmo::Engine::SceneObject> BackBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MemberPanel{"GuildAlertWnd.MemberPanel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GuildPanel{"GuildAlertWnd.GuildPanel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuildAlertWnd.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MemberTitle{"GuildAlertWnd.MemberTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildTitle{"GuildAlertWnd.GuildTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReplacePresident{"GuildAlertWnd.ReplacePresident"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReplacePresidentContent{"GuildAlertWnd.ReplacePresidentContent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Permission{"GuildAlertWnd.Permission"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PermissionName{"GuildAlertWnd.PermissionName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PermissionContent{"GuildAlertWnd.PermissionContent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReleaseVicePresident{"GuildAlertWnd.ReleaseVicePresident"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReleaseVicePresidentContent{
+        "GuildAlertWnd.ReleaseVicePresidentContent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> VicePresident{"GuildAlertWnd.VicePresident"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> VicePresidentContent{"GuildAlertWnd.VicePresidentContent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Exclude{"GuildAlertWnd.Exclude"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExcludeName{"GuildAlertWnd.ExcludeName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeaveGuild{"GuildAlertWnd.LeaveGuild"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LeaveGuildContent{"GuildAlertWnd.LeaveGuildContent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DisbandGuild{"GuildAlertWnd.DisbandGuild"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Disband{"GuildAlertWnd.Disband"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DisbandName{"GuildAlertWnd.DisbandName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Invite{"GuildAlertWnd.Invite"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> InputField{"GuildAlertWnd.InputField"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Placeholder{"GuildAlertWnd.Placeholder"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> YesBtn{"GuildAlertWnd.YesBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoBtn{"GuildAlertWnd.NoBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BackBtn{"GuildAlertWnd.BackBtn"};
 
     Action CilckAction;
     InviteAction CilckInviteAction;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -25,8 +26,9 @@ public:
     using Member = IGuildManager::GuildCharacterPtr;
     static constexpr float CellViewSize = 100.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<GuildCharacterListEntryInApplying> RowTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildCharacterListInApplyingPage.Scroller"};
+    Velmo::Engine::AssetRef<GuildCharacterListEntryInApplying> RowTemplate{
+        "GuildCharacterListInApplyingPage.RowTemplate"};
     std::vector<Member> Datas;
     std::function<void()> ShowSignAction;
 

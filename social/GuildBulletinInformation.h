@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -35,25 +36,26 @@ public:
     static constexpr uint32_t NoRankingText = 5783;
     static constexpr uint32_t NoCrusadeRankText = 5784;
 
-    Ref<Velmo::Engine::Label> GuildName;
-    Ref<Velmo::Engine::Label> MemberCount;
-    Ref<Velmo::Engine::Label> PolicyText;
-    Ref<Velmo::Engine::Label> RequirementText;
-    Ref<Velmo::Engine::Label> Content;
-    Ref<Velmo::Engine::InputField> Input;
-    Ref<Velmo::Engine::SceneObject> SetGuildRecruitInfo;
-    Ref<Velmo::Engine::SceneObject> SetRecruitMask;
-    Ref<Velmo::Engine::Label> DescriptionLabel;
-    Ref<Velmo::Engine::Label> RequirementLabel;
-    Ref<Velmo::Engine::SceneObject> EditBtn;
-    Ref<Velmo::Engine::SceneObject> CrusadeRankPart;
-    Ref<Velmo::Engine::SceneObject> LastRankPart;
-    Ref<Velmo::Engine::Label> LastRankText;
-    Ref<Velmo::Engine::SceneObject> NowRankPart;
-    Ref<Velmo::Engine::Label> NowRankText;
-    Ref<Velmo::Engine::Image> CrusadeBtn;
-    Ref<Velmo::Engine::SceneObject> Prompt;
-    Ref<FilterWnd> FilterWndTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildName{"GuildBulletinInformation.GuildName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MemberCount{"GuildBulletinInformation.MemberCount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PolicyText{"GuildBulletinInformation.PolicyText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RequirementText{"GuildBulletinInformation.RequirementText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Content{"GuildBulletinInformation.Content"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> Input{"GuildBulletinInformation.Input"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SetGuildRecruitInfo{
+        "GuildBulletinInformation.SetGuildRecruitInfo"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SetRecruitMask{"GuildBulletinInformation.SetRecruitMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DescriptionLabel{"GuildBulletinInformation.DescriptionLabel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RequirementLabel{"GuildBulletinInformation.RequirementLabel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EditBtn{"GuildBulletinInformation.EditBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CrusadeRankPart{"GuildBulletinInformation.CrusadeRankPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LastRankPart{"GuildBulletinInformation.LastRankPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LastRankText{"GuildBulletinInformation.LastRankText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NowRankPart{"GuildBulletinInformation.NowRankPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowRankText{"GuildBulletinInformation.NowRankText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CrusadeBtn{"GuildBulletinInformation.CrusadeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"GuildBulletinInformation.Prompt"};
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndTemplate{"GuildBulletinInformation.FilterWndTemplate"};
     std::string GrayShader = "UI/Grayscale";
 
     bool IsCanEdit = false;
@@ -103,9 +105,9 @@ public:
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
 
-    Ref<Velmo::Engine::Label> Text;
-    Ref<Velmo::Engine::InputField> Input;
-    Ref<Velmo::Engine::SceneObject> EditBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Text{"GuildBulletin.Text"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> Input{"GuildBulletin.Input"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EditBtn{"GuildBulletin.EditBtn"};
 
     bool Started() const { return m_Started; }
     const std::string* Bulletin() const { return m_Bulletin ? &*m_Bulletin : nullptr; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -19,13 +20,13 @@ public:
     static constexpr uint32_t BossHPTextId = 5707;
     static constexpr uint32_t BossLevelTextId = 5706;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossHP;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossComment;
-    Velmo::Engine::Ref<Velmo::Engine::Image> BossHPBar;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Element;
-    Velmo::Engine::Ref<Velmo::Engine::Image> BossPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossName{"GuildCrusadeBossDetail.BossName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossLevel{"GuildCrusadeBossDetail.BossLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossHP{"GuildCrusadeBossDetail.BossHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossComment{"GuildCrusadeBossDetail.BossComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BossHPBar{"GuildCrusadeBossDetail.BossHPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"GuildCrusadeBossDetail.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BossPic{"GuildCrusadeBossDetail.BossPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"GuildCrusadeBossDetail.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossPicAtlas{"GuildCrusadeBossDetail.BossPicAtlas"};
 

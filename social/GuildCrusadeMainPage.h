@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -60,7 +61,8 @@ public:
     std::shared_ptr<const CrusadeData> NowCrusade;
     bool IsExpandReport = false;
     bool IsReportMove = false;
-    std::vector<Velmo::Engine::Ref<GuildCrusadeReportObj>> GuildCrusadeReportObjs;
+    Velmo::Engine::AssetRefs<GuildCrusadeReportObj> GuildCrusadeReportObjs{
+        "GuildCrusadeMainPage.GuildCrusadeReportObjs"};
     std::map<uint32_t, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>> LoadHeroSDs;
     // Insertion order, no repeats.
     std::vector<std::string> LoadPaths;
@@ -76,35 +78,35 @@ public:
     static inline std::function<void(GuildCrusadeMainPage&)> ClickRankArrowAction;
     static inline std::function<void(GuildCrusadeMainPage&)> ClickTreasureAction;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> NowWeek;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossHP;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NowRank;
-    Velmo::Engine::Ref<Velmo::Engine::Label> RemainingTime;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Element;
-    Velmo::Engine::Ref<Velmo::Engine::Image> BossBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> BossHPBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Treasure;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HelpPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Help1Pic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Help2Pic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChallengeBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RamainTimePart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReportArea;
-    std::vector<Velmo::Engine::Ref<GetItemObj>> GetItems;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReportPart;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> ReportPartTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ReportArrow;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowWeek{"GuildCrusadeMainPage.NowWeek"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossName{"GuildCrusadeMainPage.BossName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossHP{"GuildCrusadeMainPage.BossHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossLevel{"GuildCrusadeMainPage.BossLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowRank{"GuildCrusadeMainPage.NowRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RemainingTime{"GuildCrusadeMainPage.RemainingTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"GuildCrusadeMainPage.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BossBackground{"GuildCrusadeMainPage.BossBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BossHPBar{"GuildCrusadeMainPage.BossHPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Treasure{"GuildCrusadeMainPage.Treasure"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HelpPart{"GuildCrusadeMainPage.HelpPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Help1Pic{"GuildCrusadeMainPage.Help1Pic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Help2Pic{"GuildCrusadeMainPage.Help2Pic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ChallengeBtn{"GuildCrusadeMainPage.ChallengeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RamainTimePart{"GuildCrusadeMainPage.RamainTimePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReportArea{"GuildCrusadeMainPage.ReportArea"};
+    Velmo::Engine::AssetRefs<GetItemObj> GetItems{"GuildCrusadeMainPage.GetItems"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReportPart{"GuildCrusadeMainPage.ReportPart"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> ReportPartTweenP{"GuildCrusadeMainPage.ReportPartTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ReportArrow{"GuildCrusadeMainPage.ReportArrow"};
     std::shared_ptr<Velmo::Engine::Sprite> UpArrow;
     std::shared_ptr<Velmo::Engine::Sprite> DownArrow;
     Velmo::Engine::Ref<MaterialInfo> m_MaterialInfo;
-    Velmo::Engine::Ref<HeroSD> BossSD;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> MainCanvasGroup;
+    Velmo::Engine::AssetRef<HeroSD> BossSD{"GuildCrusadeMainPage.BossSD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> MainCanvasGroup{"GuildCrusadeMainPage.MainCanvasGroup"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"GuildCrusadeMainPage.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BossPicAtlas{"GuildCrusadeMainPage.BossPicAtlas"};
-    Velmo::Engine::Ref<GuildCrusadeReportObj> ReportObjTemplate;
-    Velmo::Engine::Ref<GuildCrusadeBossDetail> BossDetailTemplate;
+    Velmo::Engine::AssetRef<GuildCrusadeReportObj> ReportObjTemplate{"GuildCrusadeMainPage.ReportObjTemplate"};
+    Velmo::Engine::AssetRef<GuildCrusadeBossDetail> BossDetailTemplate{"GuildCrusadeMainPage.BossDetailTemplate"};
 
     // Made under `parent`, not yet filled; a missing asset ends it without a page.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,

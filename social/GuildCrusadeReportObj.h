@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/System/DateTime.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Label.h"
@@ -17,10 +18,10 @@ public:
     static constexpr uint32_t MinutesAgoTextId = 5764;
     static constexpr uint32_t SecondsAgoTextId = 5765;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> PlayName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BossName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Hurt;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Time;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayName{"GuildCrusadeReportObj.PlayName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BossName{"GuildCrusadeReportObj.BossName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Hurt{"GuildCrusadeReportObj.Hurt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Time{"GuildCrusadeReportObj.Time"};
 
     // Without a boss for the record's group and week the entry stays as it was made.
     void SetData(const std::string& playName,

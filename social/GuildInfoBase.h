@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -18,9 +19,9 @@ public:
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
 
-    Ref<Velmo::Engine::Label> Title;
-    Ref<Velmo::Engine::Label> MemberCount;
-    Ref<Velmo::Engine::Label> President;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"GuildInfoBase.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MemberCount{"GuildInfoBase.MemberCount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> President{"GuildInfoBase.President"};
 
     bool Started() const { return m_Started; }
     // Name and level may change at any time; the title follows once started.
@@ -46,7 +47,7 @@ class GuildInfoInApplying : public GuildInfoBase {
 public:
     using SummaryPtr = std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildSummaryData>;
 
-    Ref<Velmo::Engine::Label> RecruitDescription;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RecruitDescription{"GuildInfoInApplying.RecruitDescription"};
 
     const SummaryPtr& Data() const { return m_Data; }
     // Only before it starts; copies the summary's name, level, president and member count.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -43,20 +44,20 @@ public:
     static constexpr uint32_t NoneInviteText = 4620;
     static constexpr float RowHeight = 100.0f;
 
-    Ref<Velmo::Engine::RecyclingList> Scroller;
-    Ref<GuildJoinUnit> GuildJoinUnitTemplate;
-    Ref<FilterWnd> FilterWndTemplate;
-    std::vector<Ref<Velmo::Engine::Button>> TabButtons;
-    Ref<Velmo::Engine::SceneObject> InviteSign;
-    Ref<Velmo::Engine::SceneObject> NoApplyGuild;
-    Ref<Velmo::Engine::SceneObject> NoneInvite;
-    Ref<Velmo::Engine::Label> DescriptionLabel;
-    Ref<Velmo::Engine::Label> RequirementLabel;
-    Ref<Velmo::Engine::Label> MembersLabel;
-    Ref<Velmo::Engine::SceneObject> CreateForm;
-    Ref<Velmo::Engine::InputField> CreateNameInput;
-    Ref<Velmo::Engine::Label> CreateDescriptionLabel;
-    Ref<Velmo::Engine::Label> CreateRequirementLabel;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildInitialization.Scroller"};
+    Velmo::Engine::AssetRef<GuildJoinUnit> GuildJoinUnitTemplate{"GuildInitialization.GuildJoinUnitTemplate"};
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndTemplate{"GuildInitialization.FilterWndTemplate"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> TabButtons{"GuildInitialization.TabButtons"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InviteSign{"GuildInitialization.InviteSign"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoApplyGuild{"GuildInitialization.NoApplyGuild"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoneInvite{"GuildInitialization.NoneInvite"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DescriptionLabel{"GuildInitialization.DescriptionLabel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RequirementLabel{"GuildInitialization.RequirementLabel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MembersLabel{"GuildInitialization.MembersLabel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CreateForm{"GuildInitialization.CreateForm"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> CreateNameInput{"GuildInitialization.CreateNameInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CreateDescriptionLabel{"GuildInitialization.CreateDescriptionLabel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CreateRequirementLabel{"GuildInitialization.CreateRequirementLabel"};
 
     SummaryList Applyings, Suggests, Invites, Guilds;
     std::vector<std::string> DescriptionOptions, RequirementOptions, MembersOptions, CreateDescriptionOptions,

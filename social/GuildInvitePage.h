@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -20,7 +21,8 @@ class GuildAlertWnd;
 
 class GuildCharacterListEntryInInvite : public GuildCharacterRowBase {
 public:
-    Ref<Velmo::Engine::SceneObject> InviteBtn, CancelBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InviteBtn{"GuildCharacterListEntryInInvite.InviteBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CancelBtn{"GuildCharacterListEntryInInvite.CancelBtn"};
     bool IsPresident = false;
 
     void SetData(Member member, bool bInvite);
@@ -35,8 +37,8 @@ public:
     using List = IGuildManager::GuildCharacterList;
     static constexpr float CellViewSize = 100.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<GuildCharacterListEntryInInvite> RowTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildInviteListPage.Scroller"};
+    Velmo::Engine::AssetRef<GuildCharacterListEntryInInvite> RowTemplate{"GuildInviteListPage.RowTemplate"};
     List CharacterDatas;
     std::function<void()> ShowSignAction;
 
@@ -55,7 +57,7 @@ protected:
 
 class GuildCharacterListInInvitePage : public GuildInviteListPage {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HaveNotText;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HaveNotText{"GuildCharacterListInInvitePage.HaveNotText"};
 
     void UpdateView(const List* list) override;
     void OnClickSearchBtn();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -34,18 +35,18 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildJoinUnit.HeroAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ClassAtlas{"GuildJoinUnit.ClassAtlas"};
-    Ref<Velmo::Engine::Image> HeroPic;
-    Ref<Velmo::Engine::Label> GuildName;
-    Ref<Velmo::Engine::Label> PresidentName;
-    Ref<Velmo::Engine::Label> MemberCount;
-    Ref<Velmo::Engine::Image> DescriptionPic;
-    Ref<Velmo::Engine::Label> DescriptionText;
-    Ref<Velmo::Engine::Image> RequirementPic;
-    Ref<Velmo::Engine::Label> RequirementText;
-    Ref<Velmo::Engine::SceneObject> ApplicationBtn;
-    Ref<Velmo::Engine::SceneObject> JoinBtn;
-    Ref<Velmo::Engine::SceneObject> CancelBtn;
-    Ref<Velmo::Engine::SceneObject> RefuseBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuildJoinUnit.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GuildName{"GuildJoinUnit.GuildName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PresidentName{"GuildJoinUnit.PresidentName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MemberCount{"GuildJoinUnit.MemberCount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DescriptionPic{"GuildJoinUnit.DescriptionPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DescriptionText{"GuildJoinUnit.DescriptionText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RequirementPic{"GuildJoinUnit.RequirementPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RequirementText{"GuildJoinUnit.RequirementText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ApplicationBtn{"GuildJoinUnit.ApplicationBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> JoinBtn{"GuildJoinUnit.JoinBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CancelBtn{"GuildJoinUnit.CancelBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RefuseBtn{"GuildJoinUnit.RefuseBtn"};
 
     // The lobby's handlers for the row's buttons, given the row's guild.
     std::function<void(const SummaryPtr&)> JoinAction, CancelAction, RefuseAction;

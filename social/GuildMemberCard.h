@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -26,8 +27,14 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBgAtlas{"GuildCharacterEntryBase.RankBgAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCharacterEntryBase.HeroAtlas"};
     std::shared_ptr<Velmo::Engine::Sprite> EmptyHead;
-    Ref<Velmo::Engine::Image> ElementBall, RankIcon, RankBg, HeadPic;
-    Ref<Velmo::Engine::Label> LevelText, NameText, OnlineTimeText, HeroLevelText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementBall{"GuildCharacterEntryBase.ElementBall"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankIcon{"GuildCharacterEntryBase.RankIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBg{"GuildCharacterEntryBase.RankBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeadPic{"GuildCharacterEntryBase.HeadPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LevelText{"GuildCharacterEntryBase.LevelText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NameText{"GuildCharacterEntryBase.NameText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnlineTimeText{"GuildCharacterEntryBase.OnlineTimeText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevelText{"GuildCharacterEntryBase.HeroLevelText"};
 
     const Member& Data() const { return m_Data; }
     // Refreshes the whole card once it started.

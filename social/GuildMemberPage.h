@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -33,13 +34,27 @@ public:
     static constexpr uint32_t ExcludeMemberText = 4058;
     static constexpr uint32_t ExcludeVicePresidentText = 4054;
 
-    Ref<Velmo::Engine::SceneObject> SupportBtn, SupportGrayBtn, ManageBtn;
-    Ref<Velmo::Engine::SceneObject> Leave, Exclude, Dissolve, Manage, ManageSub;
-    Ref<Velmo::Engine::SceneObject> VicePresidentBtn, VicePresidentGrayBtn;
-    Ref<Velmo::Engine::Label> VicePresidentBtnText, VicePresidentGrayBtnText;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SupportBtn{"GuildCharacterListEntryMember.SupportBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SupportGrayBtn{"GuildCharacterListEntryMember.SupportGrayBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ManageBtn{"GuildCharacterListEntryMember.ManageBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Leave{"GuildCharacterListEntryMember.Leave"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Exclude{"GuildCharacterListEntryMember.Exclude"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Dissolve{"GuildCharacterListEntryMember.Dissolve"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Manage{"GuildCharacterListEntryMember.Manage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ManageSub{"GuildCharacterListEntryMember.ManageSub"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> VicePresidentBtn{
+        "GuildCharacterListEntryMember.VicePresidentBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> VicePresidentGrayBtn{
+        "GuildCharacterListEntryMember.VicePresidentGrayBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> VicePresidentBtnText{
+        "GuildCharacterListEntryMember.VicePresidentBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> VicePresidentGrayBtnText{
+        "GuildCharacterListEntryMember.VicePresidentGrayBtnText"};
     // The kick button's caption on the member panel and on the vice panel.
-    Ref<Velmo::Engine::Label> ExcludeBtnText, SubExcludeBtnText;
-    Ref<Velmo::Engine::SceneObject> PresidentBadge, ViceBadge;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExcludeBtnText{"GuildCharacterListEntryMember.ExcludeBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SubExcludeBtnText{"GuildCharacterListEntryMember.SubExcludeBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PresidentBadge{"GuildCharacterListEntryMember.PresidentBadge"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ViceBadge{"GuildCharacterListEntryMember.ViceBadge"};
 
     ChangePermissionAction SetChangePermission;
     // Run instead of an appointment the row's record no longer calls for.
@@ -91,8 +106,8 @@ public:
 
     static constexpr float CellViewSize = 100.0f;
 
-    Ref<Velmo::Engine::RecyclingList> Scroller;
-    Ref<GuildCharacterListEntryMember> RowTemplate;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildCharacterListPage.Scroller"};
+    Velmo::Engine::AssetRef<GuildCharacterListEntryMember> RowTemplate{"GuildCharacterListPage.RowTemplate"};
     std::vector<Member> Datas;
     Permission ChangePermission = Permission::None;
     Member ChangePermissionChar;

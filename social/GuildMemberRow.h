@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -22,8 +23,10 @@ public:
     using Member = IGuildManager::GuildCharacterPtr;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildCharacterRowBase.HeroAtlas"};
-    Ref<Velmo::Engine::Image> HeroPic;
-    Ref<Velmo::Engine::Label> PlayerName, Level, OnlineTime;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuildCharacterRowBase.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"GuildCharacterRowBase.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"GuildCharacterRowBase.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnlineTime{"GuildCharacterRowBase.OnlineTime"};
 
     Member Data;
     uint32_t HeroBookID = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -30,11 +31,17 @@ public:
     static constexpr Velmo::Engine::Color OwnNameColor{0xF8 / 255.0f, 0xBD / 255.0f, 0x62 / 255.0f, 1.0f};
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildMessageUint.HeroAtlas"};
-    Ref<Velmo::Engine::SceneObject> NormalPart, SystemPart;
-    Ref<Velmo::Engine::Image> HeroPic;
-    Ref<Velmo::Engine::Label> Message, SystemMessage;
-    Ref<Velmo::Engine::SceneObject> General, Strategy, Inform;
-    Ref<Velmo::Engine::Label> PlayerName, TimeText, DateText;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NormalPart{"GuildMessageUint.NormalPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SystemPart{"GuildMessageUint.SystemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuildMessageUint.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Message{"GuildMessageUint.Message"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SystemMessage{"GuildMessageUint.SystemMessage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> General{"GuildMessageUint.General"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Strategy{"GuildMessageUint.Strategy"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Inform{"GuildMessageUint.Inform"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"GuildMessageUint.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TimeText{"GuildMessageUint.TimeText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DateText{"GuildMessageUint.DateText"};
 
     // No message, or one whose poster's hero rows are missing, hides the line.
     void SetData(const MessagePtr& message);
@@ -55,17 +62,17 @@ public:
     static constexpr Velmo::Engine::Color PinkColor{0x6F / 255.0f, 0x18 / 255.0f, 0x40 / 255.0f, 1.0f};
     static constexpr Velmo::Engine::Color OrangeColor{0xC3 / 255.0f, 0x50 / 255.0f, 0x22 / 255.0f, 1.0f};
 
-    Ref<Velmo::Engine::InputField> InputMessage;
-    Ref<Velmo::Engine::Label> TypeText;
-    Ref<Velmo::Engine::Image> MessageTypeImage;
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> InputMessage{"GuildMessageWnd.InputMessage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TypeText{"GuildMessageWnd.TypeText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MessageTypeImage{"GuildMessageWnd.MessageTypeImage"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> TagBtnAtlas{"GuildMessageWnd.TagBtnAtlas"};
-    Ref<Velmo::Engine::SceneObject> SelectType;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectType{"GuildMessageWnd.SelectType"};
     // General, Strategy, Informl.
-    std::vector<Ref<Velmo::Engine::SceneObject>> TagBtnFrames;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> TagBtnFrames{"GuildMessageWnd.TagBtnFrames"};
     // All, General, Strategy, Informl.
-    std::vector<Ref<Velmo::Engine::SceneObject>> TagFrames;
-    Ref<Velmo::Engine::RecyclingList> Scroller;
-    Ref<GuildMessageUint> LineTemplate;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> TagFrames{"GuildMessageWnd.TagFrames"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildMessageWnd.Scroller"};
+    Velmo::Engine::AssetRef<GuildMessageUint> LineTemplate{"GuildMessageWnd.LineTemplate"};
 
     Kind MessageType = Kind::General;
     Kind FilterType = Kind::All;

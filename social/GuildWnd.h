@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -53,26 +54,38 @@ public:
     static inline const Velmo::Engine::Vector3 UnderPos{78.0f, -7.0f, 0.0f};
 
     // Templates.
-    Velmo::Engine::Ref<GuildMessageWnd> GuildMessageWndTemplate;
-    Velmo::Engine::Ref<GuildBulletinInformation> GuildBulletinInformationTemplate;
-    Velmo::Engine::Ref<GuildCharacterListPage> GuildCharacterListPageTemplate;
-    Velmo::Engine::Ref<GuildInitialization> GuildInitializationTemplate;
-    Velmo::Engine::Ref<GuildCharacterListInApplyingPage> GuildApplyingPageTemplate;
-    Velmo::Engine::Ref<GuildCharacterListInInvitePage> GuildInvitePageTemplate;
-    Velmo::Engine::Ref<GuildCharacterListAlreadyInvitedPage> AlreadyInvitedPageTemplate;
+    Velmo::Engine::AssetRef<GuildMessageWnd> GuildMessageWndTemplate{"GuildWnd.GuildMessageWndTemplate"};
+    Velmo::Engine::AssetRef<GuildBulletinInformation> GuildBulletinInformationTemplate{
+        "GuildWnd.GuildBulletinInformationTemplate"};
+    Velmo::Engine::AssetRef<GuildCharacterListPage> GuildCharacterListPageTemplate{
+        "GuildWnd.GuildCharacterListPageTemplate"};
+    Velmo::Engine::AssetRef<GuildInitialization> GuildInitializationTemplate{"GuildWnd.GuildInitializationTemplate"};
+    Velmo::Engine::AssetRef<GuildCharacterListInApplyingPage> GuildApplyingPageTemplate{
+        "GuildWnd.GuildApplyingPageTemplate"};
+    Velmo::Engine::AssetRef<GuildCharacterListInInvitePage> GuildInvitePageTemplate{"GuildWnd.GuildInvitePageTemplate"};
+    Velmo::Engine::AssetRef<GuildCharacterListAlreadyInvitedPage> AlreadyInvitedPageTemplate{
+        "GuildWnd.AlreadyInvitedPageTemplate"};
 
     // Scene parts.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GuildInfo, TopArea, WndParent, InitAreaParent, APPart, SupportObj;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MemberSign, ApplicationSign;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExternalAPValue;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ExternalAPBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> FatigueTip;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SupportValue;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RecruitBtnArea;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> RecruitTabs;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> InviteBtn, NotInviteBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainPart, LeftPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GuildInfo{"GuildWnd.GuildInfo"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TopArea{"GuildWnd.TopArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WndParent{"GuildWnd.WndParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InitAreaParent{"GuildWnd.InitAreaParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> APPart{"GuildWnd.APPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SupportObj{"GuildWnd.SupportObj"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> Tabs{"GuildWnd.Tabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MemberSign{"GuildWnd.MemberSign"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ApplicationSign{"GuildWnd.ApplicationSign"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExternalAPValue{"GuildWnd.ExternalAPValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExternalAPBar{"GuildWnd.ExternalAPBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FatigueTip{"GuildWnd.FatigueTip"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SupportValue{"GuildWnd.SupportValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RecruitBtnArea{"GuildWnd.RecruitBtnArea"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> RecruitTabs{"GuildWnd.RecruitTabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InviteBtn{"GuildWnd.InviteBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NotInviteBtn{"GuildWnd.NotInviteBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainPart{"GuildWnd.MainPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeftPart{"GuildWnd.LeftPart"};
 
     // Pages, none until made.
     Velmo::Engine::Ref<GuildMessageWnd> m_GuildMessageWnd;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -24,7 +25,7 @@ public:
     using OpenType = GuildWndOverlayOpenType;
     static const std::string Path;
 
-    Velmo::Engine::Ref<GuildWnd> GuildWndTemplate;
+    Velmo::Engine::AssetRef<GuildWnd> GuildWndTemplate{"GuildWndOverlay.GuildWndTemplate"};
     OpenType NowOpenType = OpenType::MAIN;
     // The window placed under the host when it started.
     Velmo::Engine::Ref<GuildWnd> m_GuildWnd;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/UI/Label.h"
 #include "social/FriendPage.h"
 #include "ui/Kit/Request.h"
@@ -15,9 +16,9 @@ public:
     using FriendPtr = FriendObj::FriendPtr;
 
     Ref<Velmo::Engine::Label> m_NoInviteText;
-    Ref<Velmo::Engine::Label> FriendAmount;
-    std::vector<Ref<Velmo::Engine::SceneObject>> InvitedTabs;
-    Ref<Velmo::Engine::SceneObject> Prompt;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FriendAmount{"InviteManagerWnd.FriendAmount"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> InvitedTabs{"InviteManagerWnd.InvitedTabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"InviteManagerWnd.Prompt"};
     std::string m_InviteId;
     bool BeInvited = true;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -26,14 +27,17 @@ public:
     static constexpr uint32_t RuleTextId = 709;
     static constexpr uint32_t DefaultHeroBook = 10099;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::Button> ShareBtn, RuleBtn, RewardBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Label> InvitePeopleAmount;
-    Velmo::Engine::Ref<InviteShareWnd> ShareWnd;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RuleWnd;
-    Velmo::Engine::Ref<Velmo::Engine::Label> RuleText;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RuleParent;
-    Velmo::Engine::Ref<InviteRewardWnd> RewardWnd;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"InviteRewardOverlay.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"InviteRewardOverlay.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> ShareBtn{"InviteRewardOverlay.ShareBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> RuleBtn{"InviteRewardOverlay.RuleBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> RewardBtn{"InviteRewardOverlay.RewardBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> InvitePeopleAmount{"InviteRewardOverlay.InvitePeopleAmount"};
+    Velmo::Engine::AssetRef<InviteShareWnd> ShareWnd{"InviteRewardOverlay.ShareWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RuleWnd{"InviteRewardOverlay.RuleWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RuleText{"InviteRewardOverlay.RuleText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RuleParent{"InviteRewardOverlay.RuleParent"};
+    Velmo::Engine::AssetRef<InviteRewardWnd> RewardWnd{"InviteRewardOverlay.RewardWnd"};
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     // Closing has started.
     bool Lock = false;

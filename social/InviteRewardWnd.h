@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -39,15 +40,15 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"InviteRewardObj.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"InviteRewardObj.HeroAtlas"};
     std::string GrayShader = "UI/Grayscale";
-    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Comment;
-    Velmo::Engine::Ref<Velmo::Engine::Button> GetBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HaveGetWord;
+    Velmo::Engine::AssetRef<LongPressEvent> ItemLongPressEvent{"InviteRewardObj.ItemLongPressEvent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"InviteRewardObj.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemAmount{"InviteRewardObj.ItemAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"InviteRewardObj.RankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"InviteRewardObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"InviteRewardObj.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"InviteRewardObj.Comment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> GetBtn{"InviteRewardObj.GetBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HaveGetWord{"InviteRewardObj.HaveGetWord"};
     std::function<void(const InviteRewardInfo&)> ClickAction;
     std::function<void(const GameCore::ItemSystem::ItemSetting*)> LongPressItemAction;
     std::optional<InviteRewardInfo> Info;
@@ -79,9 +80,12 @@ public:
     // points it at that handler's event when it is composed.
     static inline Velmo::Platform::IEvent<const Reply&>* ClaimReplies = nullptr;
 
-    Velmo::Engine::Ref<InviteRewardObj> InviteRewardObjTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::Button> InvitePeopleTab, InviteeTab, InviteLevelTab, InviteeLevelTab;
+    Velmo::Engine::AssetRef<InviteRewardObj> InviteRewardObjTemplate{"InviteRewardWnd.InviteRewardObjTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"InviteRewardWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> InvitePeopleTab{"InviteRewardWnd.InvitePeopleTab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> InviteeTab{"InviteRewardWnd.InviteeTab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> InviteLevelTab{"InviteRewardWnd.InviteLevelTab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> InviteeLevelTab{"InviteRewardWnd.InviteeLevelTab"};
     RewardCondition Condition = RewardCondition::InvitePeopleAmount;
     std::vector<InviteRewardInfo> InviteRewardInfos;
 

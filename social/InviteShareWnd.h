@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Label.h"
 
@@ -15,7 +16,7 @@ public:
     // The longest link the label shows whole; a longer one shows its start and "...".
     static constexpr size_t LabelLimit = 31;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> ShareUrlText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ShareUrlText{"InviteShareWnd.ShareUrlText"};
     std::string ShareUrl;
 
     // The link from the invite page's format and the player's invite id; nothing without the row.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -24,9 +25,18 @@ public:
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
 
-    Ref<Velmo::Engine::Label> PlayerLevel, PlayerName, LastLoginTime, HeroLevel, Introduce, Designation, NoHeroWord;
-    Ref<Velmo::Engine::Image> HeroPic, HeroBg, HeroRank, ElementPic;
-    Ref<Velmo::Engine::SceneObject> ElementObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerLevel{"PlayerCard.PlayerLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"PlayerCard.PlayerName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LastLoginTime{"PlayerCard.LastLoginTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"PlayerCard.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Introduce{"PlayerCard.Introduce"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Designation{"PlayerCard.Designation"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NoHeroWord{"PlayerCard.NoHeroWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"PlayerCard.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBg{"PlayerCard.HeroBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"PlayerCard.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementPic{"PlayerCard.ElementPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ElementObj{"PlayerCard.ElementObj"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBgAtlas{"PlayerCard.RankBgAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroElementBallAtlas{"PlayerCard.HeroElementBallAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"PlayerCard.RankAtlas"};

@@ -6,14 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/UI/Label.h"
 #include "social/FriendPage.h"
 #include "ui/Kit/Request.h"
 
 class RecommendFriendWnd : public FriendPage {
 public:
-    Ref<Velmo::Engine::Label> FriendAmount;
-    Ref<Velmo::Engine::SceneObject> NoReCommendWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FriendAmount{"RecommendFriendWnd.FriendAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoReCommendWord{"RecommendFriendWnd.NoReCommendWord"};
     std::function<void()> RefreshRecommendAction;
     std::vector<SimpleInfoPtr> RecomendFriends;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Stores/IGuildManager.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -19,10 +20,10 @@ public:
     static const std::string Path;
     static constexpr uint32_t WeekTextId = 5730;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Week;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemPart;
-    Velmo::Engine::Ref<ItemObj> ItemObjTemplate;
-    std::vector<Velmo::Engine::Ref<ItemObj>> GetItems;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Week{"GuildCrusadegetRewardWnd.Week"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemPart{"GuildCrusadegetRewardWnd.ItemPart"};
+    Velmo::Engine::AssetRef<ItemObj> ItemObjTemplate{"GuildCrusadegetRewardWnd.ItemObjTemplate"};
+    Velmo::Engine::AssetRefs<ItemObj> GetItems{"GuildCrusadegetRewardWnd.GetItems"};
     std::function<void()> CloseAction;
 
     // Makes the window under `parent` and fills it; nothing when the asset is missing.

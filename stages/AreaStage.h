@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -49,14 +50,14 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> AreaStageAtlas{"AreaStage.AreaStageAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"AreaStage.ClickSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> NewAreaStageSound{"AreaStage.NewAreaStageSound"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> IconTS;
-    Velmo::Engine::Ref<Velmo::Engine::Image> NameFrame;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NextArrow;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BigArrowTP;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> NewAnimator;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Clear;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Icon{"AreaStage.Icon"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> IconTS{"AreaStage.IconTS"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> NameFrame{"AreaStage.NameFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Name{"AreaStage.Name"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NextArrow{"AreaStage.NextArrow"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> BigArrowTP{"AreaStage.BigArrowTP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> NewAnimator{"AreaStage.NewAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Clear{"AreaStage.Clear"};
     // Set by the map before the marker starts.
     const AreaStageSetting* AreaStageXml = nullptr;
     std::function<void(AreaStage&)> ClickAction;
@@ -108,10 +109,10 @@ public:
     static constexpr const char* UnselectedSprite = "AreaStageBtn_n";
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BackgroundAtlas{"AreaStageTypeButton.BackgroundAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> PicAnimator;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Pic;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> TagAnimator;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"AreaStageTypeButton.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> PicAnimator{"AreaStageTypeButton.PicAnimator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Pic{"AreaStageTypeButton.Pic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> TagAnimator{"AreaStageTypeButton.TagAnimator"};
     std::string GrayShader = "UI/Gray";
     GameCore::StageSystem::AreaStageType Type = GameCore::StageSystem::AreaStageType::NONE;
     std::function<void(const AreaStageTypeButtonInfo&)> ClickAction;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
@@ -46,25 +47,26 @@ public:
     static constexpr std::size_t SlideRows = 6;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> AreaStagePicAtlas{"AreaStageWnd.AreaStagePicAtlas"};
-    Velmo::Engine::Ref<::DropItemWnd> DropItemWndPrefab;
-    Velmo::Engine::Ref<::Stage> StagePrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AreaStagePic;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> AreaStagePicTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> AreaStagePicTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AreaStagePicTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> OtherTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> ChapterTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::Label> AreaStageName;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> AreaStageNameTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StageParent;
-    Velmo::Engine::Ref<Velmo::Engine::ScrollRect> ScrollBar;
-    std::vector<Velmo::Engine::Ref<ButtonText>> WeekTabBtns;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> WeekTabWords;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> WeekBtn, SelectWeekParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> WeekWord;
-    Velmo::Engine::Ref<::OpenWeekStageWnd> OpenWeekStageWndPrefab;
-    Velmo::Engine::Ref<::OpenWeekStageCheck> OpenWeekStageCheckPrefab;
+    Velmo::Engine::AssetRef<::DropItemWnd> DropItemWndPrefab{"AreaStageWnd.DropItemWndPrefab"};
+    Velmo::Engine::AssetRef<::Stage> StagePrefab{"AreaStageWnd.StagePrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mask{"AreaStageWnd.Mask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AreaStagePic{"AreaStageWnd.AreaStagePic"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> AreaStagePicTweenP{"AreaStageWnd.AreaStagePicTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> AreaStagePicTweenS{"AreaStageWnd.AreaStagePicTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> AreaStagePicTweenA{"AreaStageWnd.AreaStagePicTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> OtherTweenA{"AreaStageWnd.OtherTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> ChapterTweenP{"AreaStageWnd.ChapterTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AreaStageName{"AreaStageWnd.AreaStageName"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> AreaStageNameTweenP{"AreaStageWnd.AreaStageNameTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StageParent{"AreaStageWnd.StageParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ScrollRect> ScrollBar{"AreaStageWnd.ScrollBar"};
+    Velmo::Engine::AssetRefs<ButtonText> WeekTabBtns{"AreaStageWnd.WeekTabBtns"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Label> WeekTabWords{"AreaStageWnd.WeekTabWords"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WeekBtn{"AreaStageWnd.WeekBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectWeekParent{"AreaStageWnd.SelectWeekParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> WeekWord{"AreaStageWnd.WeekWord"};
+    Velmo::Engine::AssetRef<::OpenWeekStageWnd> OpenWeekStageWndPrefab{"AreaStageWnd.OpenWeekStageWndPrefab"};
+    Velmo::Engine::AssetRef<::OpenWeekStageCheck> OpenWeekStageCheckPrefab{"AreaStageWnd.OpenWeekStageCheckPrefab"};
 
     StageAction ClickStageAction, ClickFastPassAction;
     std::function<void()> BackAction;
@@ -72,9 +74,9 @@ public:
     WeekStageSelect OpenWeekStageAction;
 
     const AreaStageSetting* AreaStageXml = nullptr;
-    std::vector<Velmo::Engine::Ref<::Stage>> Stages;
-    Velmo::Engine::Ref<::DropItemWnd> DropItemWnd;
-    Velmo::Engine::Ref<::OpenWeekStageWnd> OpenWeekStageWnd;
+    Velmo::Engine::AssetRefs<::Stage> Stages{"AreaStageWnd.Stages"};
+    Velmo::Engine::AssetRef<::DropItemWnd> DropItemWnd{"AreaStageWnd.DropItemWnd"};
+    Velmo::Engine::AssetRef<::OpenWeekStageWnd> OpenWeekStageWnd{"AreaStageWnd.OpenWeekStageWnd"};
     bool Lock = false;
     int32_t NowWeek = 1;
 
@@ -146,7 +148,7 @@ private:
 class AreaStageWeekTab : public Velmo::Engine::Component {
 public:
     int Target = 0;
-    Velmo::Engine::Ref<AreaStageWnd> Owner;
+    Velmo::Engine::AssetRef<AreaStageWnd> Owner{"AreaStageWeekTab.Owner"};
     void Click();
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -20,7 +21,7 @@ class ConfirmHero : public Velmo::Engine::Component {
 public:
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ConfirmHero.HeroPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ConfirmHero.HeroAtlas"};
     HeroPtr Hero;
 
@@ -32,8 +33,8 @@ public:
     using HeroPtr = ConfirmHero::HeroPtr;
     static const std::string Path;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
-    Velmo::Engine::Ref<ConfirmHero> ConfirmHeroPrefab;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"ConfirmHeroWnd.HeroParent"};
+    Velmo::Engine::AssetRef<ConfirmHero> ConfirmHeroPrefab{"ConfirmHeroWnd.ConfirmHeroPrefab"};
     std::function<void()> OKAction;
     std::function<void()> CancelAction;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -21,15 +22,16 @@ class DropItemWnd : public Velmo::Engine::Component, public IWaitableStarter {
 public:
     using StageSetting = GameCore::StageSystem::StageSetting;
 
-    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<Stage> StagePrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjPrefab{"DropItemWnd.ItemObjPrefab"};
+    Velmo::Engine::AssetRef<Stage> StagePrefab{"DropItemWnd.StagePrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemParent{"DropItemWnd.ItemParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"DropItemWnd.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemComment{"DropItemWnd.ItemComment"};
     std::function<void()> BackAction;
-    std::vector<Velmo::Engine::Ref<ItemObj>> ItemObjs;
+    Velmo::Engine::AssetRefs<ItemObj> ItemObjs{"DropItemWnd.ItemObjs"};
     std::shared_ptr<const StageSetting> StageXml;
-    Velmo::Engine::Ref<ItemObj> SelectItemObj;
-    Velmo::Engine::Ref<Stage> SelectStage;
+    Velmo::Engine::AssetRef<ItemObj> SelectItemObj{"DropItemWnd.SelectItemObj"};
+    Velmo::Engine::AssetRef<Stage> SelectStage{"DropItemWnd.SelectStage"};
 
     bool Started() const override { return m_Started; }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -21,10 +22,10 @@
 class EventEntry : public Velmo::Engine::Component, public IWaitableStarter {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> EventPicAtlas{"EventEntry.EventPicAtlas"};
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
-    Velmo::Engine::Ref<Velmo::Engine::Image> EventPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> EventTime;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MaskTip;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TweenP{"EventEntry.TweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> EventPic{"EventEntry.EventPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> EventTime{"EventEntry.EventTime"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MaskTip{"EventEntry.MaskTip"};
     std::optional<EventInfo> Info;
     std::function<void(const EventInfo&)> ClickAction;
     bool Lock = false;

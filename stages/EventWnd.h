@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -34,25 +35,29 @@ public:
     // Banners beyond these appear in place; so do stage rows beyond theirs.
     static constexpr size_t SlidingEntries = 4, SlidingStages = 6;
 
-    Velmo::Engine::Ref<::DropItemWnd> DropItemWndPrefab;
-    Velmo::Engine::Ref<EventEntry> EventEntryPrefab;
-    Velmo::Engine::Ref<::Stage> StagePrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BillBoardTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> OtherTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> EventWordTweenP, EventTitleTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EventEntryPart, EventEntryParent;
-    Velmo::Engine::Ref<Velmo::Engine::Slider> EventEntryScrollBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StagePart, StageParent;
-    Velmo::Engine::Ref<Velmo::Engine::Slider> StageScrollBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoStageTip, Chicken;
+    Velmo::Engine::AssetRef<::DropItemWnd> DropItemWndPrefab{"EventWnd.DropItemWndPrefab"};
+    Velmo::Engine::AssetRef<EventEntry> EventEntryPrefab{"EventWnd.EventEntryPrefab"};
+    Velmo::Engine::AssetRef<::Stage> StagePrefab{"EventWnd.StagePrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mask{"EventWnd.Mask"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> BillBoardTweenP{"EventWnd.BillBoardTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> OtherTweenA{"EventWnd.OtherTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> EventWordTweenP{"EventWnd.EventWordTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> EventTitleTweenP{"EventWnd.EventTitleTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EventEntryPart{"EventWnd.EventEntryPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EventEntryParent{"EventWnd.EventEntryParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> EventEntryScrollBar{"EventWnd.EventEntryScrollBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StagePart{"EventWnd.StagePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StageParent{"EventWnd.StageParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> StageScrollBar{"EventWnd.StageScrollBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoStageTip{"EventWnd.NoStageTip"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Chicken{"EventWnd.Chicken"};
 
     PageType NowPage = PageType::Event;
     StageAction ClickStageAction, ClickFastPassAction;
     std::function<void()> BackAction;
-    std::vector<Velmo::Engine::Ref<EventEntry>> EventEntries;
-    std::vector<Velmo::Engine::Ref<::Stage>> Stages;
-    Velmo::Engine::Ref<::DropItemWnd> DropItemWnd;
+    Velmo::Engine::AssetRefs<EventEntry> EventEntries{"EventWnd.EventEntries"};
+    Velmo::Engine::AssetRefs<::Stage> Stages{"EventWnd.Stages"};
+    Velmo::Engine::AssetRef<::DropItemWnd> DropItemWnd{"EventWnd.DropItemWnd"};
     bool Lock = false;
     std::optional<EventInfo> SelectEvent;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -25,9 +26,11 @@ public:
     static constexpr float LongPressSeconds = 0.5f;
     static constexpr float BadgeScale = 0.75f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount, Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj, ProbPrompt;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"ExploreItem.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemAmount{"ExploreItem.ItemAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"ExploreItem.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"ExploreItem.RankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ProbPrompt{"ExploreItem.ProbPrompt"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ExploreItem.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ExploreItem.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ExploreItem.CrystalAtlas"};
@@ -63,9 +66,12 @@ public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, Bacgkround, HeroRank, Element;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ElementObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ExploreHeroUnit.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Bacgkround{"ExploreHeroUnit.Bacgkround"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"ExploreHeroUnit.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"ExploreHeroUnit.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"ExploreHeroUnit.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ElementObj{"ExploreHeroUnit.ElementObj"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ExploreHeroUnit.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ExploreHeroUnit.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BgAtlas{"ExploreHeroUnit.BgAtlas"};

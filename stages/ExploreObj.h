@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -46,23 +47,26 @@ public:
     static constexpr uint32_t HeroLockText = 2988;
     static constexpr uint32_t LevelLockText = 2989;
 
-    std::vector<Velmo::Engine::Ref<ExploreItem>> GetItems;
-    Velmo::Engine::Ref<ExploreHeroUnit> ExploreHeroUnitPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> ExploreInfoTweenP, MoveTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ExploreInfoTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::Button> StartBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StartBtnPic;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> StartBtnTweenS;
+    Velmo::Engine::AssetRefs<ExploreItem> GetItems{"ExploreObj.GetItems"};
+    Velmo::Engine::AssetRef<ExploreHeroUnit> ExploreHeroUnitPrefab{"ExploreObj.ExploreHeroUnitPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"ExploreObj.HeroPart"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> ExploreInfoTweenP{"ExploreObj.ExploreInfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> MoveTweenP{"ExploreObj.MoveTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ExploreInfoTweenA{"ExploreObj.ExploreInfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> StartBtn{"ExploreObj.StartBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StartBtnPic{"ExploreObj.StartBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> StartBtnTweenS{"ExploreObj.StartBtnTweenS"};
     std::string GrayShader = "UI/Gray";
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExploreName, Time, BigSuccessProb;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExploreName{"ExploreObj.ExploreName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Time{"ExploreObj.Time"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BigSuccessProb{"ExploreObj.BigSuccessProb"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BlackObj{"ExploreObj.BlackObj"};
 
     const GameCore::ExploreSystem::ExploreSetting* NowExploreXml = nullptr;
     ExplorePtr NowExplore;
     std::array<HeroPtr, Slots> SelectHeros{};
-    std::vector<Velmo::Engine::Ref<ExploreHeroUnit>> ExploreHeros;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroPart;
+    Velmo::Engine::AssetRefs<ExploreHeroUnit> ExploreHeros{"ExploreObj.ExploreHeros"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectHeroPart{"ExploreObj.SelectHeroPart"};
     Velmo::Engine::Ref<SelectExploreHeroWnd> m_SelectExploreHeroWnd;
     Velmo::Engine::Vector3 Position;
     int NowTeamTarget = 0;

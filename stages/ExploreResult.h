@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -42,15 +43,21 @@ public:
     using AddExpHeroPtr = std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::AddExpHero>;
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> AddExp, HeroLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, Bacgkround, HeroRank, Element, ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ElementObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AddExp{"ExploreHero.AddExp"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"ExploreHero.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ExploreHero.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Bacgkround{"ExploreHero.Bacgkround"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"ExploreHero.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Element{"ExploreHero.Element"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExpBar{"ExploreHero.ExpBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ElementObj{"ExploreHero.ElementObj"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ExploreHero.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"ExploreHero.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BgAtlas{"ExploreHero.BgAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ExploreHero.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::AudioSource> AddExpSound, LevelUpSound;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LvUPTweenA;
+    Velmo::Engine::AssetRef<Velmo::Engine::AudioSource> AddExpSound{"ExploreHero.AddExpSound"};
+    Velmo::Engine::AssetRef<Velmo::Engine::AudioSource> LevelUpSound{"ExploreHero.LevelUpSound"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> LvUPTweenA{"ExploreHero.LvUPTweenA"};
 
     HeroPtr Hero;
     AddExpHeroPtr m_AddExpHero;
@@ -79,12 +86,12 @@ class ExploreGetItem : public Velmo::Engine::Component {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"ExploreGetItem.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemAmount{"ExploreGetItem.ItemAmount"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ExploreGetItem.ItemAtlas"};
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ItemTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> ItemTweenS;
-    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ItemTweenA{"ExploreGetItem.ItemTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> ItemTweenS{"ExploreGetItem.ItemTweenS"};
+    Velmo::Engine::AssetRef<LongPressEvent> ItemLongPressEvent{"ExploreGetItem.ItemLongPressEvent"};
     const GameCore::ItemSystem::ItemSetting* ItemXml = nullptr;
 
     void SetData(const GameCore::QuestSystem::Protocols::Structure::GetItem& getItem);
@@ -104,26 +111,34 @@ public:
     static constexpr int ItemsPerRow = 7;
     static constexpr float ItemAreaWidth = 685.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExploreName;
-    Velmo::Engine::Ref<ExploreHero> ExploreHeroTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
-    Velmo::Engine::Ref<ExploreGetItem> ExploreGetItemTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetItemPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> SuccessPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExploreName{"ExploreResult.ExploreName"};
+    Velmo::Engine::AssetRef<ExploreHero> ExploreHeroTemplate{"ExploreResult.ExploreHeroTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"ExploreResult.HeroParent"};
+    Velmo::Engine::AssetRef<ExploreGetItem> ExploreGetItemTemplate{"ExploreResult.ExploreGetItemTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> GetItemPart{"ExploreResult.GetItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SuccessPic{"ExploreResult.SuccessPic"};
     std::shared_ptr<Velmo::Engine::Sprite> CompletePic, BigSuccessPic, SuperSuccessPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BigSuccessParticle, ParticlePart;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> ExploreInfoTweenS, CompleteTweenS, CloseBtnTweenS, ReStartBtnTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ExploreInfoTweenA, CompleteTweenA, BackgroundTweenA, GetItemTitleTweenA,
-        ExpTitleTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BackgroundTweenP, HeroTweenP;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BigSuccessParticle{"ExploreResult.BigSuccessParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ParticlePart{"ExploreResult.ParticlePart"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> ExploreInfoTweenS{"ExploreResult.ExploreInfoTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> CompleteTweenS{"ExploreResult.CompleteTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> CloseBtnTweenS{"ExploreResult.CloseBtnTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> ReStartBtnTweenS{"ExploreResult.ReStartBtnTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ExploreInfoTweenA{"ExploreResult.ExploreInfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> CompleteTweenA{"ExploreResult.CompleteTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> BackgroundTweenA{"ExploreResult.BackgroundTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> GetItemTitleTweenA{"ExploreResult.GetItemTitleTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ExpTitleTweenA{"ExploreResult.ExpTitleTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> BackgroundTweenP{"ExploreResult.BackgroundTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HeroTweenP{"ExploreResult.HeroTweenP"};
 
-    std::vector<Velmo::Engine::Ref<ExploreHero>> ExploreHeros;
+    Velmo::Engine::AssetRefs<ExploreHero> ExploreHeros{"ExploreResult.ExploreHeros"};
     std::vector<HeroPtr> HeroDatas;
-    std::vector<Velmo::Engine::Ref<ExploreGetItem>> ResultItems;
+    Velmo::Engine::AssetRefs<ExploreGetItem> ResultItems{"ExploreResult.ResultItems"};
     const GameCore::ExploreSystem::ExploreSetting* ExploreXml = nullptr;
     int32_t Team = 0;
     std::function<void()> CloseAction;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Particle;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Particle{"ExploreResult.Particle"};
 
     // Item rows kept in view: at least two.
     static int ItemRows(size_t count);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -54,23 +55,26 @@ public:
     static constexpr float DialogSeconds = 3.0f;
 
     // The host and its bubble.
-    Velmo::Engine::Ref<HostCharacter> Host;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroDialogText;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> HeroAnimator;
+    Velmo::Engine::AssetRef<HostCharacter> Host{"ExploreWnd.Host"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroDialogText{"ExploreWnd.HeroDialogText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> HeroAnimator{"ExploreWnd.HeroAnimator"};
     // Where things open.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroPart, ExploreObjPart, ExploreingPart, ExploreAniPart;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ExploreObjPartTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> ExploreObjTweenP;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectHeroPart{"ExploreWnd.SelectHeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExploreObjPart{"ExploreWnd.ExploreObjPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExploreingPart{"ExploreWnd.ExploreingPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExploreAniPart{"ExploreWnd.ExploreAniPart"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ExploreObjPartTweenA{"ExploreWnd.ExploreObjPartTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> ExploreObjTweenP{"ExploreWnd.ExploreObjTweenP"};
     // Templates.
-    Velmo::Engine::Ref<ExploreObj> ExploreObjPrefab;
-    Velmo::Engine::Ref<ExploringWnd> ExploringWndPrefab;
-    Velmo::Engine::Ref<ExploreAni> ExploreAniPrefab;
-    Velmo::Engine::Ref<ExploreResult> ExploreResultPrefab;
-    Velmo::Engine::Ref<ExploreComment> ExploreCommentPrefab;
+    Velmo::Engine::AssetRef<ExploreObj> ExploreObjPrefab{"ExploreWnd.ExploreObjPrefab"};
+    Velmo::Engine::AssetRef<ExploringWnd> ExploringWndPrefab{"ExploreWnd.ExploringWndPrefab"};
+    Velmo::Engine::AssetRef<ExploreAni> ExploreAniPrefab{"ExploreWnd.ExploreAniPrefab"};
+    Velmo::Engine::AssetRef<ExploreResult> ExploreResultPrefab{"ExploreWnd.ExploreResultPrefab"};
+    Velmo::Engine::AssetRef<ExploreComment> ExploreCommentPrefab{"ExploreWnd.ExploreCommentPrefab"};
 
     std::vector<const GameCore::ExploreSystem::ExploreSetting*> ExploreInfos;
-    std::vector<Velmo::Engine::Ref<ExploreObj>> ExploreObjs;
-    Velmo::Engine::Ref<ExploreObj> NowExploreObj;
+    Velmo::Engine::AssetRefs<ExploreObj> ExploreObjs{"ExploreWnd.ExploreObjs"};
+    Velmo::Engine::AssetRef<ExploreObj> NowExploreObj{"ExploreWnd.NowExploreObj"};
     int NowTeamTarget = 0;
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     Velmo::Engine::Ref<ExploringWnd> m_ExploringWnd;

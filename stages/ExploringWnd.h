@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
@@ -61,10 +62,10 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> FeelingAtlas{"ExploringHero.FeelingAtlas"};
     Velmo::Engine::Ref<HeroSD> m_HeroSD;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> JumpTween;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> ShadowTween;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FeelingObj;
-    Velmo::Engine::Ref<Velmo::Engine::Image> FeelPic;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> JumpTween{"ExploringHero.JumpTween"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> ShadowTween{"ExploringHero.ShadowTween"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FeelingObj{"ExploringHero.FeelingObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FeelPic{"ExploringHero.FeelPic"};
 
     std::string HeroId;
     HeroPtr HeroData;
@@ -111,12 +112,15 @@ public:
     static constexpr uint32_t CancelTitleText = 2962;
     static constexpr uint32_t CancelMessageText = 2961;
 
-    Velmo::Engine::Ref<ExploringHero> ExploringHeroTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExploreName, ReciprocalHour, ReciprocalMinute, ReciprocalSecond;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> InterfaceTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> CancelBtnTweenS;
+    Velmo::Engine::AssetRef<ExploringHero> ExploringHeroTemplate{"ExploringWnd.ExploringHeroTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"ExploringWnd.HeroParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"ExploringWnd.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExploreName{"ExploringWnd.ExploreName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalHour{"ExploringWnd.ReciprocalHour"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalMinute{"ExploringWnd.ReciprocalMinute"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ReciprocalSecond{"ExploringWnd.ReciprocalSecond"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> InterfaceTweenA{"ExploringWnd.InterfaceTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> CancelBtnTweenS{"ExploringWnd.CancelBtnTweenS"};
 
     ExplorePtr NowExplore;
     const GameCore::ExploreSystem::ExploreSetting* ExploreXml = nullptr;

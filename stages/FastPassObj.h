@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Object.h"
@@ -21,11 +22,11 @@ public:
     static constexpr uint32_t TimesFormatText = 1004, TipTimeText = 206;
     static constexpr uint32_t TimesFullText = 912, NoRefillText = 904, SelectTitleText = 510, SelectMessageText = 511;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TimesPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TimesValue;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MaskObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TipPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TipText;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TimesPart{"FastPassObj.TimesPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TimesValue{"FastPassObj.TimesValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MaskObj{"FastPassObj.MaskObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TipPart{"FastPassObj.TipPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TipText{"FastPassObj.TipText"};
 
     Velmo::Engine::Vector3 TipDeviation{36, -60, 0};
     std::string TipTimePattern;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -22,15 +23,15 @@ class FastPassOverlay : public Velmo::Engine::Component, public IWaitableStarter
 public:
     static const std::string Path;
 
-    Velmo::Engine::Ref<::FastPassWnd> FastPassWndPrefab;
-    Velmo::Engine::Ref<::FastPassReport> FastPassReportPrefab;
-    Velmo::Engine::Ref<StageSkip2> StageSkip2Ani;
+    Velmo::Engine::AssetRef<::FastPassWnd> FastPassWndPrefab{"FastPassOverlay.FastPassWndPrefab"};
+    Velmo::Engine::AssetRef<::FastPassReport> FastPassReportPrefab{"FastPassOverlay.FastPassReportPrefab"};
+    Velmo::Engine::AssetRef<StageSkip2> StageSkip2Ani{"FastPassOverlay.StageSkip2Ani"};
     std::function<void(uint32_t stageId, uint32_t times)> FastPassAction;
     std::function<void(uint32_t stageId)> AgainFastPassAction;
     std::function<void()> EndAction;
     std::function<void()> AskJumpToCrusadeAction;
-    Velmo::Engine::Ref<::FastPassWnd> FastPassWnd;
-    Velmo::Engine::Ref<::FastPassReport> FastPassReport;
+    Velmo::Engine::AssetRef<::FastPassWnd> FastPassWnd{"FastPassOverlay.FastPassWnd"};
+    Velmo::Engine::AssetRef<::FastPassReport> FastPassReport{"FastPassOverlay.FastPassReport"};
 
     // Copies the controller under `parent`; `created` (optional) receives it before it starts, so
     // that its owner can wire the actions. A missing asset ends the routine without one.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -29,10 +30,13 @@ public:
     // The guild-raid reminder's rule, which the battle feature provides; unset, no hint is due.
     static inline std::function<bool(const GuildCharacterData&)> NeedShowGuildCrusadeBattleTip;
 
-    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Money, ExpValue, AgainBtnWord;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemParent, BonusItemParent;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjPrefab{"FastPassReport.ItemObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Money{"FastPassReport.Money"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ExpValue{"FastPassReport.ExpValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AgainBtnWord{"FastPassReport.AgainBtnWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ExpBar{"FastPassReport.ExpBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemParent{"FastPassReport.DropItemParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BonusItemParent{"FastPassReport.BonusItemParent"};
     float ItemShowDelayBase = 0.25f;
     std::function<void()> EndAction;
     std::function<void(uint32_t stageId)> AgainAction;

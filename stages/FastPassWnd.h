@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -28,13 +29,17 @@ public:
     // Seconds between two steps of a held arrow.
     static constexpr float RepeatTime = 0.1f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> TitleText;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Background;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> TimesInput;
-    Velmo::Engine::Ref<Velmo::Engine::Slider> TimesSlider;
-    Velmo::Engine::Ref<Velmo::Engine::Label> APOldValue, APNewValue, TimesOldValue, TimesNewValue;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StageTimesPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> StageTimesOldValue, StageTimesNewValue;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleText{"FastPassWnd.TitleText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Background{"FastPassWnd.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> TimesInput{"FastPassWnd.TimesInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> TimesSlider{"FastPassWnd.TimesSlider"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> APOldValue{"FastPassWnd.APOldValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> APNewValue{"FastPassWnd.APNewValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TimesOldValue{"FastPassWnd.TimesOldValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TimesNewValue{"FastPassWnd.TimesNewValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StageTimesPart{"FastPassWnd.StageTimesPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageTimesOldValue{"FastPassWnd.StageTimesOldValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageTimesNewValue{"FastPassWnd.StageTimesNewValue"};
 
     std::function<void(uint32_t stageId, uint32_t times)> EnterAction;
     std::function<void()> BackAction;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Object.h"
@@ -23,12 +24,12 @@ public:
     static constexpr uint32_t APFormatText = 1004, ApDifTimeText = 2034, ApTimeText = 2035;
     static constexpr uint32_t APFullText = 907, NoRefillText = 904, SelectTitleText = 508, SelectMessageText = 509;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> APPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> APValue;
-    Velmo::Engine::Ref<Velmo::Engine::Image> APBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MaskObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FatigueTip;
-    Velmo::Engine::Ref<Velmo::Engine::Label> FatigueTipText;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> APPart{"FatigueObj.APPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> APValue{"FatigueObj.APValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> APBar{"FatigueObj.APBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MaskObj{"FatigueObj.MaskObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FatigueTip{"FatigueObj.FatigueTip"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FatigueTipText{"FatigueObj.FatigueTipText"};
 
     Velmo::Engine::Vector3 TipDeviation{36, -63, 0};
     std::string ApDifTimePattern, ApTimePattern;

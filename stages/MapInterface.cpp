@@ -24,7 +24,7 @@ void BuildMapInterface(SceneObject& root) {
     WindowBuilder<MapInterface> b(root);
     b.button("HomeBtn", &MapInterface::ClickHome);
     b.object("DayPart", &MapInterface::DayPart);
-    const auto type = [&b](const char* path, Ref<AreaStageTypeButton> MapInterface::*field) {
+    const auto type = [&b](const char* path, AssetRef<AreaStageTypeButton> MapInterface::*field) {
         AreaStageTypeButton& button = AreaStageTypeButton::Build(b.object(path));
         b.bind(field, button);
     };

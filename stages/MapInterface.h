@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -22,17 +23,17 @@ public:
     static const std::string Path;
 
     std::string GrayShader = "UI/Gray";
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DayPart;
-    Velmo::Engine::Ref<AreaStageTypeButton> DayMainBtn;
-    Velmo::Engine::Ref<AreaStageTypeButton> DayWeekBtn;
-    Velmo::Engine::Ref<AreaStageTypeButton> DayEventBtn;
-    Velmo::Engine::Ref<AreaStageTypeButton> DayChallengeBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightPart;
-    Velmo::Engine::Ref<AreaStageTypeButton> NightMainBtn;
-    Velmo::Engine::Ref<AreaStageTypeButton> NightWeekBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> NightBtnPic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightBtnLock;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightBtnTag;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DayPart{"MapInterface.DayPart"};
+    Velmo::Engine::AssetRef<AreaStageTypeButton> DayMainBtn{"MapInterface.DayMainBtn"};
+    Velmo::Engine::AssetRef<AreaStageTypeButton> DayWeekBtn{"MapInterface.DayWeekBtn"};
+    Velmo::Engine::AssetRef<AreaStageTypeButton> DayEventBtn{"MapInterface.DayEventBtn"};
+    Velmo::Engine::AssetRef<AreaStageTypeButton> DayChallengeBtn{"MapInterface.DayChallengeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NightPart{"MapInterface.NightPart"};
+    Velmo::Engine::AssetRef<AreaStageTypeButton> NightMainBtn{"MapInterface.NightMainBtn"};
+    Velmo::Engine::AssetRef<AreaStageTypeButton> NightWeekBtn{"MapInterface.NightWeekBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> NightBtnPic{"MapInterface.NightBtnPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NightBtnLock{"MapInterface.NightBtnLock"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NightBtnTag{"MapInterface.NightBtnTag"};
     AreaStageDegree NowDegree = AreaStageDegree::NORMAL;
     AreaStageType NowAreaStageType = AreaStageType::MAIN;
     std::function<void()> ClickHomeAction;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
@@ -57,19 +58,19 @@ public:
     static inline const Vector3 FastPassObjPosition{-227.0f, 335.0f, 0.0f};
 
     // Templates of the map's asset.
-    Velmo::Engine::Ref<AreaStage> AreaStagePrefab;
-    Velmo::Engine::Ref<CloudAni> DayCloundAni;
-    Velmo::Engine::Ref<CloudAni> NightCloudAni;
+    Velmo::Engine::AssetRef<AreaStage> AreaStagePrefab{"MapOverlay.AreaStagePrefab"};
+    Velmo::Engine::AssetRef<CloudAni> DayCloundAni{"MapOverlay.DayCloundAni"};
+    Velmo::Engine::AssetRef<CloudAni> NightCloudAni{"MapOverlay.NightCloudAni"};
     // Scene parts of the map's asset.
-    Velmo::Engine::Ref<Velmo::Engine::Camera> MapCamera;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Background;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> Borders;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DayMap;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DayClound;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightMap;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightClound;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AreaStageParent;
-    Velmo::Engine::Ref<Velmo::Engine::PostProcessing> BlurPostProcessing;
+    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MapCamera{"MapOverlay.MapCamera"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Background{"MapOverlay.Background"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> Borders{"MapOverlay.Borders"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DayMap{"MapOverlay.DayMap"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DayClound{"MapOverlay.DayClound"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NightMap{"MapOverlay.NightMap"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NightClound{"MapOverlay.NightClound"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AreaStageParent{"MapOverlay.AreaStageParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::PostProcessing> BlurPostProcessing{"MapOverlay.BlurPostProcessing"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BGM{"MapOverlay.BGM"};
     float DragScale = 1.0f;
     float UpBorder = 1100.0f;
@@ -81,15 +82,15 @@ public:
     float BaseNowFOV = 30.0f;
     bool IsTouch = false;
     OpenMapInfo Info{OpenMapInfo::OpenType::OpenMap, 0};
-    std::vector<Velmo::Engine::Ref<AreaStage>> AreaStages;
+    Velmo::Engine::AssetRefs<AreaStage> AreaStages{"MapOverlay.AreaStages"};
     AreaStageDegree NowDegree = AreaStageDegree::NORMAL;
     AreaStageType NowAreaStageType = AreaStageType::MAIN;
-    Velmo::Engine::Ref<::MapInterface> MapInterface;
-    Velmo::Engine::Ref<::AreaStageWnd> AreaStageWnd;
-    Velmo::Engine::Ref<::EventWnd> EventWnd;
-    Velmo::Engine::Ref<::FatigueObj> FatigueObj;
-    Velmo::Engine::Ref<::FastPassObj> FastPassObj;
-    Velmo::Engine::Ref<::FastPassOverlay> FastPassOverlay;
+    Velmo::Engine::AssetRef<::MapInterface> MapInterface{"MapOverlay.MapInterface"};
+    Velmo::Engine::AssetRef<::AreaStageWnd> AreaStageWnd{"MapOverlay.AreaStageWnd"};
+    Velmo::Engine::AssetRef<::EventWnd> EventWnd{"MapOverlay.EventWnd"};
+    Velmo::Engine::AssetRef<::FatigueObj> FatigueObj{"MapOverlay.FatigueObj"};
+    Velmo::Engine::AssetRef<::FastPassObj> FastPassObj{"MapOverlay.FastPassObj"};
+    Velmo::Engine::AssetRef<::FastPassOverlay> FastPassOverlay{"MapOverlay.FastPassOverlay"};
     bool Started = false;
     bool Lock = false;
     uint32_t OpenWeekStageId = 0;
@@ -183,10 +184,10 @@ private:
     void OpenSallyWnd(uint32_t stageId, std::function<void()> backAction, uint32_t openWeekItem);
     // Wnd: the stage list or the event window (instantiated in MapOverlayActions.cpp only).
     template <class Wnd>
-    Velmo::Engine::Routine HideThenOpenSally(Velmo::Engine::Ref<Wnd> MapOverlay::*window, uint32_t stageId,
+    Velmo::Engine::Routine HideThenOpenSally(Velmo::Engine::AssetRef<Wnd> MapOverlay::*window, uint32_t stageId,
                                              uint32_t openWeekStageItem);
     template <class Wnd>
-    Velmo::Engine::Routine SallyWndBackTo(Velmo::Engine::Ref<Wnd> MapOverlay::*window);
+    Velmo::Engine::Routine SallyWndBackTo(Velmo::Engine::AssetRef<Wnd> MapOverlay::*window);
     Velmo::Engine::Routine AfterStageStoryUpdateInfo(const StageSetting* xml);
     void
     OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector2.h"
@@ -39,17 +40,26 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"MaterialStageObj.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SourceAtlas{"MaterialStageObj.SourceAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChapterObj;
-    Velmo::Engine::Ref<Velmo::Engine::Image> StageBg;
-    Velmo::Engine::Ref<Velmo::Engine::Label> StageChapter, StageName, NeedAP, Level, Times, APTitle;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Clear, New;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ChapterObj{"MaterialStageObj.ChapterObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StageBg{"MaterialStageObj.StageBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageChapter{"MaterialStageObj.StageChapter"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageName{"MaterialStageObj.StageName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NeedAP{"MaterialStageObj.NeedAP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Level{"MaterialStageObj.Level"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Times{"MaterialStageObj.Times"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> APTitle{"MaterialStageObj.APTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Clear{"MaterialStageObj.Clear"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> New{"MaterialStageObj.New"};
     // Indexed by element value.
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> Elements, SmallElements;
-    Velmo::Engine::Ref<Velmo::Engine::Button> DropItemBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> FirstItem, ReceiveIcon;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LockStage;
-    Velmo::Engine::Ref<Velmo::Engine::Label> LockOpenWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FastPassBtn, FastPassMask, DropItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> DropItemBtn{"MaterialStageObj.DropItemBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FirstItem{"MaterialStageObj.FirstItem"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ReceiveIcon{"MaterialStageObj.ReceiveIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LockStage{"MaterialStageObj.LockStage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LockOpenWord{"MaterialStageObj.LockOpenWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FastPassBtn{"MaterialStageObj.FastPassBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FastPassMask{"MaterialStageObj.FastPassMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemPic{"MaterialStageObj.DropItemPic"};
 
     std::shared_ptr<const StageData> Stage;
     StageAction ClickAction, FastPassAction, RestoreDailyTimesAction, WeekStageOpenAction;

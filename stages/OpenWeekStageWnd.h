@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
@@ -32,12 +33,12 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"OpenWeekItem.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"OpenWeekItem.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"OpenWeekItem.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Icon{"OpenWeekItem.Icon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Amount{"OpenWeekItem.Amount"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"OpenWeekItem.ClickSound"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"OpenWeekItem.RankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"OpenWeekItem.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BlackPart{"OpenWeekItem.BlackPart"};
     const ItemSetting* ItemXml = nullptr;
     std::function<void(OpenWeekItem*)> ClickAction, LongPressAction;
 
@@ -57,7 +58,7 @@ public:
     static constexpr uint32_t PointItemId = 2;
 
     // 0 the point choice, 1 the key item.
-    std::vector<Velmo::Engine::Ref<OpenWeekItem>> Itemobjs;
+    Velmo::Engine::AssetRefs<OpenWeekItem> Itemobjs{"OpenWeekStageWnd.Itemobjs"};
     WeekStageSelect SelectItemAction;
     const StageSetting* StageXml = nullptr;
 
@@ -79,8 +80,13 @@ public:
     using ItemSetting = GameCore::ItemSystem::ItemSetting;
     static constexpr uint32_t MessageTextId = 6514;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PointPart, TicketPart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BeforePoint, AfterPoint, BeforeTicketAmount, AfterTicketAmount, Message;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PointPart{"OpenWeekStageCheck.PointPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TicketPart{"OpenWeekStageCheck.TicketPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforePoint{"OpenWeekStageCheck.BeforePoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterPoint{"OpenWeekStageCheck.AfterPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BeforeTicketAmount{"OpenWeekStageCheck.BeforeTicketAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterTicketAmount{"OpenWeekStageCheck.AfterTicketAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Message{"OpenWeekStageCheck.Message"};
     const StageSetting* StageXml = nullptr;
     const ItemSetting* ItemXml = nullptr;
     WeekStageSelect ClickOKAction;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -25,7 +26,11 @@ public:
     static const std::string Path;
     static constexpr uint32_t CommentTextId = 6402;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Comment, OldPoint, AfterPoint, OldTimes, AfterTimes;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"RestoreStageTimesWnd.Comment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OldPoint{"RestoreStageTimesWnd.OldPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterPoint{"RestoreStageTimesWnd.AfterPoint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OldTimes{"RestoreStageTimesWnd.OldTimes"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AfterTimes{"RestoreStageTimesWnd.AfterTimes"};
     const StageSetting* StageXml = nullptr;
     const GameCore::ShopSystem::ShopItemSetting* ShopXml = nullptr;
     std::shared_ptr<const StageRecord> Stage;

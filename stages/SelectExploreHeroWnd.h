@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -35,9 +36,17 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"ExploreHeroObj.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankBackgroundAtlas{"ExploreHeroObj.RankBackgroundAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ExploreHeroObj.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, HeroElement, HeroRank;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroName, InTeamText, BigSuccessProb;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> InTeamArea, SeletcBg, BigSuccessPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"ExploreHeroObj.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"ExploreHeroObj.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"ExploreHeroObj.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"ExploreHeroObj.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"ExploreHeroObj.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"ExploreHeroObj.HeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> InTeamText{"ExploreHeroObj.InTeamText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BigSuccessProb{"ExploreHeroObj.BigSuccessProb"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InTeamArea{"ExploreHeroObj.InTeamArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SeletcBg{"ExploreHeroObj.SeletcBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BigSuccessPart{"ExploreHeroObj.BigSuccessPart"};
 
     HeroPtr Hero;
     std::function<void(const HeroPtr&)> ClickAction;
@@ -57,11 +66,14 @@ public:
     static inline const std::string SortKey = "ExploreHeroSortKey";
     static inline const std::string IsReverseKey = "ExploreHeroIsReverse";
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ClearBtn, ReversePic;
-    Velmo::Engine::Ref<FilterWnd> FilterWndPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, SelectAmount, BigSuccessProb;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroObjPrefab{"SelectExploreHeroWnd.HeroObjPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"SelectExploreHeroWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ClearBtn{"SelectExploreHeroWnd.ClearBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"SelectExploreHeroWnd.ReversePic"};
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndPrefab{"SelectExploreHeroWnd.FilterWndPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"SelectExploreHeroWnd.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SelectAmount{"SelectExploreHeroWnd.SelectAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BigSuccessProb{"SelectExploreHeroWnd.BigSuccessProb"};
 
     std::vector<HeroPtr> AllHeros;
     std::vector<HeroPtr> SelectHeros;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector2.h"
@@ -50,21 +51,31 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StageAtlas{"Stage.StageAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StageStoryAtlas{"Stage.StageStoryAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"Stage.ItemAtlas"};
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChapterObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> StageChapter, StageName, NeedAP;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Clear, New;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MonsterLevel;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TweenP{"Stage.TweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"Stage.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ChapterObj{"Stage.ChapterObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageChapter{"Stage.StageChapter"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageName{"Stage.StageName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NeedAP{"Stage.NeedAP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Clear{"Stage.Clear"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> New{"Stage.New"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MonsterLevel{"Stage.MonsterLevel"};
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> Elements, SmallElements;
-    Velmo::Engine::Ref<Velmo::Engine::Button> DropItemBtn;
-    Velmo::Engine::Ref<Velmo::Engine::Image> FirstItem, ReceiveIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> APTitle, Times;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StoryObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> StoryName, StoryChpater;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Complete, NextTag, LockObj, FastPassBtn, FastPassMask;
-    Velmo::Engine::Ref<Velmo::Engine::Label> LockOpenWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> DropItemBtn{"Stage.DropItemBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> FirstItem{"Stage.FirstItem"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ReceiveIcon{"Stage.ReceiveIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> APTitle{"Stage.APTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Times{"Stage.Times"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StoryObj{"Stage.StoryObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StoryName{"Stage.StoryName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StoryChpater{"Stage.StoryChpater"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Complete{"Stage.Complete"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NextTag{"Stage.NextTag"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LockObj{"Stage.LockObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FastPassBtn{"Stage.FastPassBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FastPassMask{"Stage.FastPassMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> LockOpenWord{"Stage.LockOpenWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemPic{"Stage.DropItemPic"};
 
     StageRow Setting;
     StageAction ClickAction;

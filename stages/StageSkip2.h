@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
@@ -17,7 +18,7 @@ public:
 
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> FastPassSound{"StageSkip2.FastPassSound"};
     std::function<void(StageSkip2*)> EndAction;
-    Velmo::Engine::Ref<Velmo::Engine::Animator> Animator;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> Animator{"StageSkip2.Animator"};
 
     void PlaySound();
     void AniEnd();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -11,8 +12,8 @@
 
 class DialogChangeMask : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> MaskImage;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackBg;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> MaskImage{"DialogChangeMask.MaskImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BlackBg{"DialogChangeMask.BlackBg"};
 
     // `into` sweeps from the right; the callback (may be empty) runs at the end, just before the
     // copy is destroyed. Stops an earlier run of this copy.

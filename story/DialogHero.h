@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Color.h"
@@ -32,17 +33,17 @@ class DialogHero : public Velmo::Engine::Component {
 public:
     static constexpr size_t FacialCount = 24;  // FacialType NONE .. ATTENTION
 
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> HeroCanvasGroup;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> HeroFaceCanvasGroup;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RorationPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FacePart;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> FaceTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> FaceCanvasGroup;
-    Velmo::Engine::Ref<RectClipMask> HeroRectMask;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HeroTweenP{"DialogHero.HeroTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> HeroTweenA{"DialogHero.HeroTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> HeroCanvasGroup{"DialogHero.HeroCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> HeroFaceCanvasGroup{"DialogHero.HeroFaceCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RorationPart{"DialogHero.RorationPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"DialogHero.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"DialogHero.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FacePart{"DialogHero.FacePart"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> FaceTweenA{"DialogHero.FaceTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> FaceCanvasGroup{"DialogHero.FaceCanvasGroup"};
+    Velmo::Engine::AssetRef<RectClipMask> HeroRectMask{"DialogHero.HeroRectMask"};
     // By FacialType: the emote's animation template (none for NONE and TREMBLE) and its clip
     // (TREMBLE's is the tremble sound).
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> FaceAnis =

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -20,17 +21,18 @@ class DialogLoadInfo;
 
 class DialogHeroFirstDebut : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Image> DebutHeroPic;
-    Velmo::Engine::Ref<Velmo::Engine::Image> DebutHeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DebutHeroName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DebutHeroInfo;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> DebutHeroTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> DebutHeroTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> DebutHeroCanvasGroup;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> DebutLeft;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> DebutRight;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> DebutInfoTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> DebutPatternTweenS;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DebutHeroPic{"DialogHeroFirstDebut.DebutHeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DebutHeroFace{"DialogHeroFirstDebut.DebutHeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DebutHeroName{"DialogHeroFirstDebut.DebutHeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DebutHeroInfo{"DialogHeroFirstDebut.DebutHeroInfo"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DebutHeroTweenP{"DialogHeroFirstDebut.DebutHeroTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> DebutHeroTweenA{"DialogHeroFirstDebut.DebutHeroTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> DebutHeroCanvasGroup{
+        "DialogHeroFirstDebut.DebutHeroCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DebutLeft{"DialogHeroFirstDebut.DebutLeft"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DebutRight{"DialogHeroFirstDebut.DebutRight"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DebutInfoTweenP{"DialogHeroFirstDebut.DebutInfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> DebutPatternTweenS{"DialogHeroFirstDebut.DebutPatternTweenS"};
 
     std::function<void()> CloseAction;
     const DialogLoadInfo* m_DialogLoadInfo = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Math/Vector3.h"
@@ -19,10 +20,10 @@
 
 class DialogItem : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ItemTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> ItemTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> ItemCanvasGroup;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"DialogItem.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ItemTweenA{"DialogItem.ItemTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> ItemTweenP{"DialogItem.ItemTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> ItemCanvasGroup{"DialogItem.ItemCanvasGroup"};
 
     Velmo::Engine::Vector3 ItemPosition;
     const GameCore::DialogSetting* NowDialog = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -25,9 +26,9 @@ public:
     static constexpr float StepSeconds = 0.05f;
     static constexpr float AutoCloseSeconds = 1.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> StoryTalk;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Arrow;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> Narration;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StoryTalk{"DialogNarratingStory.StoryTalk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Arrow{"DialogNarratingStory.Arrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> Narration{"DialogNarratingStory.Narration"};
 
     std::function<void()> CloseAction;
     const GameCore::DialogSetting* NowDialog = nullptr;

@@ -3,6 +3,7 @@
 // without restarting. Placed by its asset; no game screen opens it.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -14,10 +15,12 @@ public:
     static constexpr const char* Path = "GUI/Dialog/DialogOpenWnd";
     static constexpr uint32_t FirstHintText = 2604, SecondHintText = 2605, NoRowText = 2608, NotANumberText = 2609;
 
-    Velmo::Engine::Ref<Velmo::Engine::InputField> InputFirstDialog, InputSecondDialog;
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> InputFirstDialog{"DialogOpenWnd.InputFirstDialog"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> InputSecondDialog{"DialogOpenWnd.InputSecondDialog"};
     // The fields' hints, shown while they are empty.
-    Velmo::Engine::Ref<Velmo::Engine::Label> FirstHint, SecondHint;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Message;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> FirstHint{"DialogOpenWnd.FirstHint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SecondHint{"DialogOpenWnd.SecondHint"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Message{"DialogOpenWnd.Message"};
 
     void ClickStart();
     void ReloadXml();

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -22,27 +23,27 @@ class DialogSceneEffects : public Velmo::Engine::Component {
 public:
     // The overlay picture (its own opacity is the picture's alpha) inside the scene layer, whose
     // opacity SceneTweenA animates.
-    Velmo::Engine::Ref<Velmo::Engine::Image> SceneBackground;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> SceneTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Mask;
-    Velmo::Engine::Ref<Velmo::Engine::Image> GlintBackground;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> GlintTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CircleTransitions;
-    Velmo::Engine::Ref<DialogChangeMask> DialogChangeMaskTemplate;
-    Velmo::Engine::Ref<DialogChangeMask> MaskObj;
-    Velmo::Engine::Ref<BubbleChangeMask> BubbleChangeMaskTemplate;
-    Velmo::Engine::Ref<BubbleChangeMask> ChangeBubbleMask;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DreamInParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DreamOutParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DreamPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SceneBackground{"DialogSceneEffects.SceneBackground"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> SceneTweenA{"DialogSceneEffects.SceneTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Mask{"DialogSceneEffects.Mask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> GlintBackground{"DialogSceneEffects.GlintBackground"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> GlintTweenA{"DialogSceneEffects.GlintTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CircleTransitions{"DialogSceneEffects.CircleTransitions"};
+    Velmo::Engine::AssetRef<DialogChangeMask> DialogChangeMaskTemplate{"DialogSceneEffects.DialogChangeMaskTemplate"};
+    Velmo::Engine::AssetRef<DialogChangeMask> MaskObj{"DialogSceneEffects.MaskObj"};
+    Velmo::Engine::AssetRef<BubbleChangeMask> BubbleChangeMaskTemplate{"DialogSceneEffects.BubbleChangeMaskTemplate"};
+    Velmo::Engine::AssetRef<BubbleChangeMask> ChangeBubbleMask{"DialogSceneEffects.ChangeBubbleMask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DreamInParticle{"DialogSceneEffects.DreamInParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DreamOutParticle{"DialogSceneEffects.DreamOutParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DreamPart{"DialogSceneEffects.DreamPart"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_DreamParticle;
     // The text frame's labels, emptied by the colour fades.
-    Velmo::Engine::Ref<Velmo::Engine::Label> DialogTalk;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TalkName;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DialogTalk{"DialogSceneEffects.DialogTalk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TalkName{"DialogSceneEffects.TalkName"};
 
     bool IsSceneIn = false;
     // The story screen these layers belong to, told of IsSceneIn too; none for bare layers.
-    Velmo::Engine::Ref<DialogScreen> Owner;
+    Velmo::Engine::AssetRef<DialogScreen> Owner{"DialogSceneEffects.Owner"};
 
     Velmo::Engine::Routine StartSceneIn(const GameCore::DialogSetting* dialog);
     Velmo::Engine::Routine StartSceneOut(GameCore::SceneOut type);

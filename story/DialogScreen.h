@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -40,40 +41,40 @@ public:
     static inline const Velmo::Engine::Vector3 FrameOutPos{3.0f, -500.0f, 0.0f};
 
     // Text frame.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DialogFrame;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> DialogFrameCanvasGroup;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> DialogFrameAlpha;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> DialogFrameTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NameObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TalkName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> DialogTalk;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Arrow;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TopFrame;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DialogFrame{"DialogScreen.DialogFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> DialogFrameCanvasGroup{"DialogScreen.DialogFrameCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> DialogFrameAlpha{"DialogScreen.DialogFrameAlpha"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DialogFrameTweenP{"DialogScreen.DialogFrameTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NameObj{"DialogScreen.NameObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TalkName{"DialogScreen.TalkName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DialogTalk{"DialogScreen.DialogTalk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Arrow{"DialogScreen.Arrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TopFrame{"DialogScreen.TopFrame"};
     // Skip and menu buttons, each in a group with its fade and slide.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkipBtn;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> SkipBtnGroup;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> SkipBtnTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SkipBtnTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> MenuBtnGroup;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> MenuBtnTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> MenuBtnTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BtnArea;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Sentences;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AutoPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkipBtn{"DialogScreen.SkipBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> SkipBtnGroup{"DialogScreen.SkipBtnGroup"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> SkipBtnTweenA{"DialogScreen.SkipBtnTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> SkipBtnTweenP{"DialogScreen.SkipBtnTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> MenuBtnGroup{"DialogScreen.MenuBtnGroup"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> MenuBtnTweenA{"DialogScreen.MenuBtnTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> MenuBtnTweenP{"DialogScreen.MenuBtnTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BtnArea{"DialogScreen.BtnArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Sentences{"DialogScreen.Sentences"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AutoPic{"DialogScreen.AutoPic"};
     std::shared_ptr<Velmo::Engine::Sprite> AutoBtnSprite, PauseBtnSprite;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PlayingBtn;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FullArea;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PlayingBtn{"DialogScreen.PlayingBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FullArea{"DialogScreen.FullArea"};
     // Talk log.
-    Velmo::Engine::Ref<TalkLogWnd> TalkLogWndTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainParent;
-    Velmo::Engine::Ref<TalkLogWnd> DialogLogWnd;
+    Velmo::Engine::AssetRef<TalkLogWnd> TalkLogWndTemplate{"DialogScreen.TalkLogWndTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainParent{"DialogScreen.MainParent"};
+    Velmo::Engine::AssetRef<TalkLogWnd> DialogLogWnd{"DialogScreen.DialogLogWnd"};
     // Full-screen layers of the scene effects.
-    Velmo::Engine::Ref<Velmo::Engine::Image> SceneBackground;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> SceneTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> GlintBackground;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> GlintTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CircleTransitions;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SceneBackground{"DialogScreen.SceneBackground"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> SceneTweenA{"DialogScreen.SceneTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mask{"DialogScreen.Mask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> GlintBackground{"DialogScreen.GlintBackground"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> GlintTweenA{"DialogScreen.GlintTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CircleTransitions{"DialogScreen.CircleTransitions"};
 
     // Set by the window before Initialize; an absent one is skipped.
     Action FinishDialogAction, ResetClickAction, ClickSkipAction, AutoChangeAction, SetSentencesAction;

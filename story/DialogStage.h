@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -44,39 +45,45 @@ public:
 
     // The stage's parts of the window asset (the layers, slot parents and busy flags are the
     // window's own).
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SpotRunningParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SpotRunningParticle{"DialogStage.SpotRunningParticle"};
     // By SceneParticle; none for NONE and CONTINUE_PARTICLE_REVERT.
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ParticleTemplates =
         std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>>(ParticleKinds);
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MemoriesAObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MemoriesBObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DreamParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MemoriesAParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HappinessParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FantasyParticle;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> LiKeDebutLeftTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> LiKeDebutCenterTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> LiKeDebutRightTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LiKeDebutLeftTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LiKeDebutCenterTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LiKeDebutRightTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> LiKeDebutLeftCanvasGroup;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> LiKeDebutCenterCanvasGroup;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> LiKeDebutRightCanvasGroup;
-    Velmo::Engine::Ref<DialogHero> DialogHeroTemplate;
-    Velmo::Engine::Ref<DialogItem> DialogItemTemplate;
-    Velmo::Engine::Ref<DialogHeroFirstDebut> DialogHeroFirstDebutTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DialogheroFirstDebutPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MemoriesAObj{"DialogStage.MemoriesAObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MemoriesBObj{"DialogStage.MemoriesBObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DreamParticle{"DialogStage.DreamParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MemoriesAParticle{"DialogStage.MemoriesAParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HappinessParticle{"DialogStage.HappinessParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FantasyParticle{"DialogStage.FantasyParticle"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> LiKeDebutLeftTweenP{"DialogStage.LiKeDebutLeftTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> LiKeDebutCenterTweenP{"DialogStage.LiKeDebutCenterTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> LiKeDebutRightTweenP{"DialogStage.LiKeDebutRightTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> LiKeDebutLeftTweenA{"DialogStage.LiKeDebutLeftTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> LiKeDebutCenterTweenA{"DialogStage.LiKeDebutCenterTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> LiKeDebutRightTweenA{"DialogStage.LiKeDebutRightTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> LiKeDebutLeftCanvasGroup{
+        "DialogStage.LiKeDebutLeftCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> LiKeDebutCenterCanvasGroup{
+        "DialogStage.LiKeDebutCenterCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> LiKeDebutRightCanvasGroup{
+        "DialogStage.LiKeDebutRightCanvasGroup"};
+    Velmo::Engine::AssetRef<DialogHero> DialogHeroTemplate{"DialogStage.DialogHeroTemplate"};
+    Velmo::Engine::AssetRef<DialogItem> DialogItemTemplate{"DialogStage.DialogItemTemplate"};
+    Velmo::Engine::AssetRef<DialogHeroFirstDebut> DialogHeroFirstDebutTemplate{
+        "DialogStage.DialogHeroFirstDebutTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DialogheroFirstDebutPart{
+        "DialogStage.DialogheroFirstDebutPart"};
 
     // The window it stages, set when the staging initializes; the eight slots (left, right,
     // centre, free 1 to 5) and the prop it makes then.
-    Velmo::Engine::Ref<DialogWnd> Wnd;
+    Velmo::Engine::AssetRef<DialogWnd> Wnd{"DialogStage.Wnd"};
     std::array<Velmo::Engine::Ref<DialogHero>, 8> Heroes;
     Velmo::Engine::Ref<DialogItem> m_DialogItem;
 
     std::map<uint32_t, GameCore::HeroDebut> DebutRecords;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LastHeroMoveHierarchy;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LastCustomHeroMoveHierarchy;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LastHeroMoveHierarchy{"DialogStage.LastHeroMoveHierarchy"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LastCustomHeroMoveHierarchy{
+        "DialogStage.LastCustomHeroMoveHierarchy"};
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_DreamParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_MemoriesAParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_HappinessParticle;

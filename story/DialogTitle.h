@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -29,10 +30,10 @@ public:
 
     static const std::string Path;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> MainTitle;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MainTitle{"DialogTitle.MainTitle"};
     // The picture collection the chapter pictures are taken from, by the row's name.
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ChapterAtlas{"DialogTitle.ChapterAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"DialogTitle.Title"};
     SceneObjectRef TitleClickArea;
     // The whole card, the part that fades as the card closes, and each piece that fades in.
     GroupRef Card;

@@ -394,7 +394,7 @@ void BuildPreLoadingWnd(SceneObject& root) {
     b.label("ProgressText", &PreLoadingWnd::ProgressText);
 }
 
-SceneObject& Picture(WindowBuilder<DialogWnd>& b, std::string_view path, Ref<Image> DialogWnd::*field) {
+SceneObject& Picture(WindowBuilder<DialogWnd>& b, std::string_view path, AssetRef<Image> DialogWnd::*field) {
     Image& image = b.image(path, field);
     image.raycastTarget = false;
     return image.sceneObject();

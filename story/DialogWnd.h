@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Screens/DialogWndCreateArgs.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -44,24 +45,30 @@ public:
     static Velmo::Engine::Routine Create(DialogWndCreateArgs args);
 
     // Objects of the window asset.
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AlphaInBackground;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> AlphaInBackgroundCanvasGroup;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AlphaInBackgroundTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::Image> MirrorBackground;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> MirrorBackgroundCanvasGroup;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> MirrorTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> BackgroundCanvasGroup;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackBg;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LeftHeroPart, CenterHeroPart, RightHeroPart, CustomPart, ItemPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> WndTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LiKeDebutArea;
-    Velmo::Engine::Ref<Velmo::Engine::Button> ClickArea;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"DialogWnd.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AlphaInBackground{"DialogWnd.AlphaInBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> AlphaInBackgroundCanvasGroup{
+        "DialogWnd.AlphaInBackgroundCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> AlphaInBackgroundTweenA{"DialogWnd.AlphaInBackgroundTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MirrorBackground{"DialogWnd.MirrorBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> MirrorBackgroundCanvasGroup{
+        "DialogWnd.MirrorBackgroundCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> MirrorTweenP{"DialogWnd.MirrorTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> BackgroundCanvasGroup{"DialogWnd.BackgroundCanvasGroup"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BlackBg{"DialogWnd.BlackBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeftHeroPart{"DialogWnd.LeftHeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CenterHeroPart{"DialogWnd.CenterHeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RightHeroPart{"DialogWnd.RightHeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CustomPart{"DialogWnd.CustomPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemPart{"DialogWnd.ItemPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ParticlePart{"DialogWnd.ParticlePart"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> WndTweenP{"DialogWnd.WndTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LiKeDebutArea{"DialogWnd.LiKeDebutArea"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> ClickArea{"DialogWnd.ClickArea"};
     // The music while the scenario loads; none in the headless asset.
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DefaultBgm{"DialogWnd.DefaultBgm"};
-    Velmo::Engine::Ref<DialogScreen> DialogScreenTemplate;
-    Velmo::Engine::Ref<PreLoadingWnd> PreLoadingWndTemplate;
+    Velmo::Engine::AssetRef<DialogScreen> DialogScreenTemplate{"DialogWnd.DialogScreenTemplate"};
+    Velmo::Engine::AssetRef<PreLoadingWnd> PreLoadingWndTemplate{"DialogWnd.PreLoadingWndTemplate"};
 
     DialogWndCreateArgs m_DialogWndCreateArgs{};
     uint32_t SecondDialog = 0;
@@ -86,7 +93,7 @@ public:
     Velmo::Engine::Ref<DialogScreen> m_DialogScreen;
     Velmo::Engine::Ref<PreLoadingWnd> m_PreLoadWnd;
     std::shared_ptr<SoundPlayer> LoopSoundPlayer;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> Particles;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> Particles{"DialogWnd.Particles"};
 
     // Busy flags, each held by one routine while it runs; they gate taps and the end of a row.
     bool IsDialogDelay = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -40,13 +41,13 @@ public:
 
     // Objects of the interface asset.
     Obj TransparentMask;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> FrameTweenS;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> FrameTweenS{"GuideWndOverlay.FrameTweenS"};
     Obj SelectFrame;
     Obj SelectFrameMask;
     Obj MessageObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MessageText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MessageText{"GuideWndOverlay.MessageText"};
     Obj Arrow;
-    Velmo::Engine::Ref<Velmo::Engine::Image> EvenetMask;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> EvenetMask{"GuideWndOverlay.EvenetMask"};
     Obj BattleOperationGuide, ElementGuide, ChangeStyleGuide, ChangeHeroGuide, ChangeHeroFrame, UpanishadsSkillGuide,
         HeroInfoGuide, HeroStyleGuide, HeroAddExpGuide, HeroAddExpFrame, HeroRankUpGuide, SkillLevelUpGuide, ShopGuide,
         QuestGuide, BadgeStrengthenGuide;

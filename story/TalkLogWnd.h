@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "core/Collections/Dictionary.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -21,11 +22,11 @@ class DialogLoadInfo;
 
 class DialogLogUnit : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NameObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TalkName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Talk;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Background;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> VoiceBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NameObj{"DialogLogUnit.NameObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TalkName{"DialogLogUnit.TalkName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Talk{"DialogLogUnit.Talk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Background{"DialogLogUnit.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> VoiceBtn{"DialogLogUnit.VoiceBtn"};
 
     const GameCore::DialogSetting* Dialog = nullptr;
     std::function<void(const GameCore::DialogSetting*)> PlayVoiceAction;
@@ -38,7 +39,7 @@ class TalkLogWnd : public Velmo::Engine::Component, public Velmo::Engine::Recycl
 public:
     static constexpr float CellHeight = 157.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"TalkLogWnd.Scroller"};
     std::function<void()> OnClose;
     // Shared with the story window, which owns it.
     std::shared_ptr<::DialogLoadInfo> DialogLoadInfo;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -55,8 +56,8 @@ public:
     using CellAction = std::function<void(EditHeroUnit&)>;
     static constexpr float CellX = 119.5f;
 
-    Velmo::Engine::Ref<EditHeroUnit> EditHeroUnitPrefab;
-    std::vector<Velmo::Engine::Ref<EditHeroUnit>> RowHeroUnits;
+    Velmo::Engine::AssetRef<EditHeroUnit> EditHeroUnitPrefab{"MultiHeroUnits.EditHeroUnitPrefab"};
+    Velmo::Engine::AssetRefs<EditHeroUnit> RowHeroUnits{"MultiHeroUnits.RowHeroUnits"};
 
     void SetData(const std::vector<HeroPtr>& list, size_t startingIndex, CellAction clickAction,
                  CellAction clickRelease, std::function<void(const HeroPtr&)> refreshAction, const HeroPtr& hero,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -39,16 +40,17 @@ public:
         {538.0f, 0.0f, 0.0f},
     }};
     // The cards in the order LAND to DARK, then NONE.
-    std::vector<Velmo::Engine::Ref<SupportHeroObj>> EditHeros;
-    Velmo::Engine::Ref<SupportHeroObj> SelectHeroObj;
+    Velmo::Engine::AssetRefs<SupportHeroObj> EditHeros{"EditSupportWnd.EditHeros"};
+    Velmo::Engine::AssetRef<SupportHeroObj> SelectHeroObj{"EditSupportWnd.SelectHeroObj"};
     SupportPtr m_SupportData;
     bool ShowDetail = false;
     std::function<void(TeamHeroes::HeroPtr)> SelectHeroAction;
     // The hero picker, made on first use; it destroys itself when it closes.
     Velmo::Engine::Ref<EditTeamSelectWnd> m_EditTeamSelectWnd;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent, DarkOverlay;
-    Velmo::Engine::Ref<Velmo::Engine::Button> DetailBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CardParent{"EditSupportWnd.CardParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DarkOverlay{"EditSupportWnd.DarkOverlay"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> DetailBtn{"EditSupportWnd.DetailBtn"};
     TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::BlueSwitch, OrangeBtns = TeamHeroes::OrangeSwitch;
 
     SupportHeroObj* Card(Element element) const;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Button.h"
@@ -39,12 +40,15 @@ public:
     std::function<void(TeamHeroes::HeroPtr)> SelectEditHeroAction;
     std::function<void(const EditOpenHeroInfo&)> OpenHeroWndAction;
 
-    Velmo::Engine::Ref<TeamDrag> TeamDragObj;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Teams;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RightArrow, LeftArrow, AutoParent;
+    Velmo::Engine::AssetRef<TeamDrag> TeamDragObj{"EditTeam.TeamDragObj"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> Teams{"EditTeam.Teams"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RightArrow{"EditTeam.RightArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeftArrow{"EditTeam.LeftArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AutoParent{"EditTeam.AutoParent"};
     Velmo::Engine::Ref<Velmo::Engine::Label> m_InputField, TotalCost;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> ElementBtns, RankBtns, AutoEffectBtns;
-    Velmo::Engine::Ref<Velmo::Engine::Button> DetailBtn, SwitchPosBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> DetailBtn{"EditTeam.DetailBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> SwitchPosBtn{"EditTeam.SwitchPosBtn"};
     TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::BlueSwitch, OrangeBtns = TeamHeroes::OrangeSwitch;
 
     // The text 3161 with the colour ("FF0000" only above the limit), the total and the limit.

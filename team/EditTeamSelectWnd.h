@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -113,14 +114,15 @@ public:
     Velmo::Engine::Ref<HeroLinkOverlay> m_HeroLinkOverlay;
 
     // The list's parts.
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, ChangeWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic;
-    Velmo::Engine::Ref<Velmo::Engine::Button> ChangeButton;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ChangePic;
-    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> Group;
-    Velmo::Engine::Ref<Velmo::Engine::Canvas> WndCanvas;
-    Velmo::Engine::Ref<FilterWnd> FilterWndPrefab;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"EditTeamSelectWnd.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"EditTeamSelectWnd.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ChangeWord{"EditTeamSelectWnd.ChangeWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"EditTeamSelectWnd.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> ChangeButton{"EditTeamSelectWnd.ChangeButton"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ChangePic{"EditTeamSelectWnd.ChangePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::CanvasGroup> Group{"EditTeamSelectWnd.Group"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Canvas> WndCanvas{"EditTeamSelectWnd.WndCanvas"};
+    Velmo::Engine::AssetRef<FilterWnd> FilterWndPrefab{"EditTeamSelectWnd.FilterWndPrefab"};
     std::string GrayShader = "UI/Gray";
 
     // The detail panel's parts.
@@ -134,11 +136,12 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"EditTeamSelectWnd.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"EditTeamSelectWnd.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"EditTeamSelectWnd.StyleAtlas"};
-    Velmo::Engine::Ref<LongPressEvent> LongPressStyleAEvent, LongPressStyleBEvent;
+    Velmo::Engine::AssetRef<LongPressEvent> LongPressStyleAEvent{"EditTeamSelectWnd.LongPressStyleAEvent"};
+    Velmo::Engine::AssetRef<LongPressEvent> LongPressStyleBEvent{"EditTeamSelectWnd.LongPressStyleBEvent"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickStyleSound{"EditTeamSelectWnd.ClickStyleSound"};
-    Velmo::Engine::Ref<EditSkillObj> EditSkillObjPrefab;
-    Velmo::Engine::Ref<StyleInfoWnd> StyleInfoWndPrefab;
-    Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab;
+    Velmo::Engine::AssetRef<EditSkillObj> EditSkillObjPrefab{"EditTeamSelectWnd.EditSkillObjPrefab"};
+    Velmo::Engine::AssetRef<StyleInfoWnd> StyleInfoWndPrefab{"EditTeamSelectWnd.StyleInfoWndPrefab"};
+    Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoPrefab{"EditTeamSelectWnd.ExceedInfoPrefab"};
 
     // Opening, called by the openers.
     void InitialSelfTeam(EditTeamPtr editData, Velmo::Guid selectHero, std::function<void(HeroPtr)> action);

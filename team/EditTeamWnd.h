@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -34,9 +35,10 @@ public:
     Velmo::Engine::Ref<EditSupportWnd> m_SupportEditWnd;
     TeamHeroes::HeroPtr TargetHero;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> WndParent, Mark;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs;
-    Velmo::Engine::Ref<Velmo::Engine::Button> SupportBtnImage;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WndParent{"EditTeamWnd.WndParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mark{"EditTeamWnd.Mark"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> Tabs{"EditTeamWnd.Tabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> SupportBtnImage{"EditTeamWnd.SupportBtnImage"};
 
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, EditType type);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -18,8 +19,8 @@ public:
     // Over the main canvas (0), under the dialogs' canvas (10).
     static constexpr int SortingOrder = 1;
 
-    Velmo::Engine::Ref<SupportSelect> SupportSelectPage;
-    Velmo::Engine::Ref<TeamSelect> TeamSelectPage;
+    Velmo::Engine::AssetRef<SupportSelect> SupportSelectPage{"SallyWnd.SupportSelectPage"};
+    Velmo::Engine::AssetRef<TeamSelect> TeamSelectPage{"SallyWnd.TeamSelectPage"};
     std::shared_ptr<SallyInfo> Info;
 
     // Opens the window for `info` under `parent`; a missing asset ends it without a window.

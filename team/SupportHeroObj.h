@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -33,17 +34,50 @@ public:
     bool IsDetail = false;
     std::function<void(SupportHeroObj&)> ClickAction;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, InfoPart, DetailInfoPart, Mark;
-    Velmo::Engine::Ref<Velmo::Engine::Image> TopSlot, BottomSlot, TopElement, StyleA, StyleB, DetailStyleA,
-        DetailStyleB, HeroBody, HeroFace, HeroElement, HeroRank, DetailHeroElement, DetailHeroRank, DetailInfoBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName, StyleCrit,
-        StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
-        DetailHeroLevel, DetailHeroHP, DetailHeroAtk, DetailHeroSpeed, DetailHeroCost;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"SupportHeroObj.HeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NonePart{"SupportHeroObj.NonePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InfoPart{"SupportHeroObj.InfoPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DetailInfoPart{"SupportHeroObj.DetailInfoPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mark{"SupportHeroObj.Mark"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> TopSlot{"SupportHeroObj.TopSlot"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BottomSlot{"SupportHeroObj.BottomSlot"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> TopElement{"SupportHeroObj.TopElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"SupportHeroObj.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"SupportHeroObj.StyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailStyleA{"SupportHeroObj.DetailStyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailStyleB{"SupportHeroObj.DetailStyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"SupportHeroObj.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"SupportHeroObj.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"SupportHeroObj.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"SupportHeroObj.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailHeroElement{"SupportHeroObj.DetailHeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailHeroRank{"SupportHeroObj.DetailHeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailInfoBackground{"SupportHeroObj.DetailInfoBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"SupportHeroObj.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroHP{"SupportHeroObj.HeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroAtk{"SupportHeroObj.HeroAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroSpeed{"SupportHeroObj.HeroSpeed"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroCost{"SupportHeroObj.HeroCost"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroName{"SupportHeroObj.DetailHeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleCrit{"SupportHeroObj.StyleCrit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiCrit{"SupportHeroObj.StyleAntiCrit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiDamage{"SupportHeroObj.StyleAntiDamage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleNegativeBuff{"SupportHeroObj.StyleNegativeBuff"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiNegativeBuff{"SupportHeroObj.StyleAntiNegativeBuff"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleHPRecovery{"SupportHeroObj.StyleHPRecovery"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleSkillAtk{"SupportHeroObj.StyleSkillAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroLevel{"SupportHeroObj.DetailHeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroHP{"SupportHeroObj.DetailHeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroAtk{"SupportHeroObj.DetailHeroAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroSpeed{"SupportHeroObj.DetailHeroSpeed"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroCost{"SupportHeroObj.DetailHeroCost"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SupportHeroObj.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportHeroObj.RankAtlas"};
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> InfoTweenA, DetailInfoTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> InfoTweenP, DetailInfoTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> DetailInfoTweenS;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> InfoTweenA{"SupportHeroObj.InfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> DetailInfoTweenA{"SupportHeroObj.DetailInfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> InfoTweenP{"SupportHeroObj.InfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DetailInfoTweenP{"SupportHeroObj.DetailInfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> DetailInfoTweenS{"SupportHeroObj.DetailInfoTweenS"};
     // Pictures loaded by this card: by hero-book id, the body under the id in decimal and the face
     // under its face id; and every path loaded, released when the card goes.
     std::map<uint32_t, std::map<std::string, TeamHeroes::Cells::SpritePtr>> LoadHeroPics;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
@@ -31,9 +32,18 @@ public:
 
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CoverBackground, HidePart, SelectFrame, NoneBakground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground, HeroPic, HeroElement, HeroRank, Relation;
-    Velmo::Engine::Ref<Velmo::Engine::Label> RelationWord, HeroLevel, HeroName;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CoverBackground{"SupportHeroUnit.CoverBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HidePart{"SupportHeroUnit.HidePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectFrame{"SupportHeroUnit.SelectFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoneBakground{"SupportHeroUnit.NoneBakground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBackground{"SupportHeroUnit.RankBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"SupportHeroUnit.HeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"SupportHeroUnit.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"SupportHeroUnit.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Relation{"SupportHeroUnit.Relation"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RelationWord{"SupportHeroUnit.RelationWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"SupportHeroUnit.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"SupportHeroUnit.HeroName"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SupportHeroUnitAtlas{"SupportHeroUnit.SupportHeroUnitAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportHeroUnit.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SupportHeroUnit.ElementAtlas"};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/Renderer.h"
@@ -24,22 +25,23 @@ public:
     // Below this aspect ratio the camera's field of view widens so that the whole row stays seen.
     static constexpr float WideAspect = 1.7778f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Camera> MainCamera;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent;
+    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"SupportList.MainCamera"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CardParent{"SupportList.CardParent"};
     // Handed to every card.
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SupportHeroUnitAtlas{"SupportList.SupportHeroUnitAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportList.RankAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SupportList.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"SupportList.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ListTweenAlpha;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ListTweenAlpha{"SupportList.ListTweenAlpha"};
     float XSpace = 250.0f;
     float YSpace = -20.0f;
     float ZSpace = 180.0f;
     float DragFactor = 1.0f;
     int32_t UnitCount = 11;
 
-    std::vector<Velmo::Engine::Ref<SupportHeroUnit>> Units;
-    Velmo::Engine::Ref<SupportHeroUnit> RightUnit, LeftUnit;
+    Velmo::Engine::AssetRefs<SupportHeroUnit> Units{"SupportList.Units"};
+    Velmo::Engine::AssetRef<SupportHeroUnit> RightUnit{"SupportList.RightUnit"};
+    Velmo::Engine::AssetRef<SupportHeroUnit> LeftUnit{"SupportList.LeftUnit"};
     std::vector<SupportInfoPtr> AllSupportInfos;
     std::vector<SupportInfoPtr> SupportInfos;
     int32_t SupportElement = 0;

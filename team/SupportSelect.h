@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -37,13 +38,20 @@ public:
     bool Lock = false;
     float UpDataTime = 0.0f;
 
-    Velmo::Engine::Ref<SupportList> SupportListObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectElement, Magnifier;
+    Velmo::Engine::AssetRef<SupportList> SupportListObj{"SupportSelect.SupportListObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectElement{"SupportSelect.SelectElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Magnifier{"SupportSelect.Magnifier"};
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SupportElementBalls, MonsterElements, SelectStyles;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Relation, StyleA, StyleB;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SupportName, HPValue, ATKValue, BadgeName;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TitleTweenPosition, DownPartTweenPosition;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AllTweenAlpha;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Relation{"SupportSelect.Relation"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"SupportSelect.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"SupportSelect.StyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SupportName{"SupportSelect.SupportName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HPValue{"SupportSelect.HPValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ATKValue{"SupportSelect.ATKValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeName{"SupportSelect.BadgeName"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> TitleTweenPosition{"SupportSelect.TitleTweenPosition"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DownPartTweenPosition{"SupportSelect.DownPartTweenPosition"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> AllTweenAlpha{"SupportSelect.AllTweenAlpha"};
 
     // The candidates: none without a sortie model.
     std::vector<SupportInfoPtr> SupportInfos() const;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -45,18 +46,18 @@ public:
     // none) and where the choice goes. Filled by the hero picker; while empty a tap opens nothing.
     static inline std::function<void(Team&, EditTeamPtr, Velmo::Guid, std::function<void(TeamHeroes::HeroPtr)>)> OpenHeroPicker;
 
-    std::vector<Velmo::Engine::Ref<TeamHero>> TeamHeros;
+    Velmo::Engine::AssetRefs<TeamHero> TeamHeros{"Team.TeamHeros"};
     EditTeamPtr Data;
     EditTeamPtr EditingTeam;
     TeamHeroes::BattleHeroPtr Support;
-    Velmo::Engine::Ref<TeamHero> TargetHero;
-    Velmo::Engine::Ref<TeamHero> DragHero;
+    Velmo::Engine::AssetRef<TeamHero> TargetHero{"Team.TargetHero"};
+    Velmo::Engine::AssetRef<TeamHero> DragHero{"Team.DragHero"};
     bool IsTeamDrag = false;
     bool IsTeamMove = false;
     bool CanDrag = false;
     bool Started = false;
     // Where the hero picker is placed (the main canvas when none) and its canvas order.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroParent;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectHeroParent{"Team.SelectHeroParent"};
     int32_t SortingOrder = -8;
     // The open hero picker, or none.
     Velmo::Engine::Ref<EditTeamSelectWnd> m_EditTeamSelectWnd;

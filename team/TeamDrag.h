@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -26,7 +27,7 @@ public:
     static constexpr std::array<Velmo::Engine::Vector3, 3> EventTitlePosition = {
         {{-1280.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1280.0f, 0.0f, 0.0f}}};
 
-    std::vector<Velmo::Engine::Ref<Team>> Teams;
+    Velmo::Engine::AssetRefs<Team> Teams{"TeamDrag.Teams"};
     std::vector<EditTeamPtr> EditTeamDatas;
     int32_t SelectIndex = 0;
     TeamHeroes::BattleHeroPtr SelectSupportHero;
@@ -35,7 +36,7 @@ public:
     float GlideSeconds = 0.2f;
     // Passed on to the pages: where their hero picker goes (the main canvas when none) and its
     // canvas order.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroParent;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectHeroParent{"TeamDrag.SelectHeroParent"};
     int32_t SortingOrder = -8;
 
     std::function<void(const EditTeamPtr&)> UpdateAction;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -58,29 +59,59 @@ public:
     std::function<void(const Velmo::Engine::PointerEventData&)> EndDragAction;
     std::function<void(TeamHero&)> DropAction;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, SupportPart, HeroInfoPart, HeroDetailInfoPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"TeamHero.HeroPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NonePart{"TeamHero.NonePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SupportPart{"TeamHero.SupportPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroInfoPart{"TeamHero.HeroInfoPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroDetailInfoPart{"TeamHero.HeroDetailInfoPart"};
     // Marks of a borrowed hero, in the compact and the detail block.
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SupportIcons;
-    Velmo::Engine::Ref<Velmo::Engine::Image> PosPic, StyleA, StyleB, DetailStyleA, DetailStyleB, HeroBody, HeroFace,
-        HeroElement, HeroRank, DetailInfoBackground;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> SupportIcons{"TeamHero.SupportIcons"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> PosPic{"TeamHero.PosPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"TeamHero.StyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"TeamHero.StyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailStyleA{"TeamHero.DetailStyleA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailStyleB{"TeamHero.DetailStyleB"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"TeamHero.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"TeamHero.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroElement{"TeamHero.HeroElement"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroRank{"TeamHero.HeroRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailInfoBackground{"TeamHero.DetailInfoBackground"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"TeamHero.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"TeamHero.RankAtlas"};
     // Catches the pointer while the slot rests; a held slot lets the one below take the drop.
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"TeamHero.Background"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"TeamHero.ClickSound"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> DragSound{"TeamHero.DragSound"};
     size_t OriginSibling = 0;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroInfoTweenA, DetailInfoTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroInfoTweenP, DetailInfoTweenP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> HeroInfoTweenS, DetailInfoTweenS;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> HeroInfoTweenA{"TeamHero.HeroInfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> DetailInfoTweenA{"TeamHero.DetailInfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HeroInfoTweenP{"TeamHero.HeroInfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> DetailInfoTweenP{"TeamHero.DetailInfoTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> HeroInfoTweenS{"TeamHero.HeroInfoTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> DetailInfoTweenS{"TeamHero.DetailInfoTweenS"};
     // The picture row of the portrait shown, and every picture loaded, by asset path.
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     std::map<std::string, TeamHeroes::Cells::SpritePtr> LoadSprites;
     std::string ForwardPic = "team_forward";
     std::string BenchPic = "team_bench";
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName, StyleCrit,
-        StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
-        DetailHeroLevel, DetailHeroCost, DetailHeroHP, DetailHeroAtk, DetailHeroSpeed;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"TeamHero.HeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroHP{"TeamHero.HeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroAtk{"TeamHero.HeroAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroSpeed{"TeamHero.HeroSpeed"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroCost{"TeamHero.HeroCost"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroName{"TeamHero.DetailHeroName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleCrit{"TeamHero.StyleCrit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiCrit{"TeamHero.StyleAntiCrit"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiDamage{"TeamHero.StyleAntiDamage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleNegativeBuff{"TeamHero.StyleNegativeBuff"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleAntiNegativeBuff{"TeamHero.StyleAntiNegativeBuff"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleHPRecovery{"TeamHero.StyleHPRecovery"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StyleSkillAtk{"TeamHero.StyleSkillAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroLevel{"TeamHero.DetailHeroLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroCost{"TeamHero.DetailHeroCost"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroHP{"TeamHero.DetailHeroHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroAtk{"TeamHero.DetailHeroAtk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroSpeed{"TeamHero.DetailHeroSpeed"};
 
     void SetData(TeamHeroes::BattleHeroPtr hero);
     void SeDetail(bool detail);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Math/Vector3.h"
@@ -84,10 +85,14 @@ Velmo::Engine::Routine LoadPicture(std::string path, SpritePtr& into);
 // The compact block and the detail block of a card, with their tweens; the detail block shrinks
 // away, the compact one only fades and slides.
 struct Blocks {
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Compact, Detail;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> CompactA, DetailA;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> CompactP, DetailP;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> CompactS, DetailS;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Compact;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Detail;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> CompactA;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> DetailA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> CompactP;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> DetailP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> CompactS;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> DetailS;
 };
 // Where the blocks rest: each block's height shown and hidden, and the detail block's scale while
 // hidden.
@@ -119,7 +124,7 @@ inline void Text(const Velmo::Engine::Ref<Velmo::Engine::Label>& label, std::str
 }
 // A block's tween as the builders add it: stopped until a switch plays it, bound to its field.
 template <class Builder, class Tween, class Owner>
-void BindStopped(Builder& b, Tween& tween, Velmo::Engine::Ref<Tween> Owner::*field) {
+void BindStopped(Builder& b, Tween& tween, Velmo::Engine::AssetRef<Tween> Owner::*field) {
     tween.setEnabled(false);
     b.bind(field, tween);
 }

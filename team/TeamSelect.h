@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -46,8 +47,8 @@ public:
     static inline std::function<std::function<void()>(std::function<void()>)> SubscribeAddAPResponse;
 
     std::shared_ptr<SallyInfo> Info;
-    Velmo::Engine::Ref<EditTeam> EditTeamObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EditTeamParent;
+    Velmo::Engine::AssetRef<EditTeam> EditTeamObj{"TeamSelect.EditTeamObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EditTeamParent{"TeamSelect.EditTeamParent"};
     // From the sortie press until the battle request is refused or times out; a created battle
     // closes the window with it still set.
     bool Connecting = false;
@@ -61,11 +62,14 @@ public:
     std::function<void()> BackAction;
     std::function<void(const EditOpenHeroInfo&)> OpenHeroWndAction;
 
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> MonsterElements;
-    Velmo::Engine::Ref<Velmo::Engine::Label> APValue, StageAP, OnText, OffText;
-    Velmo::Engine::Ref<Velmo::Engine::Image> APBar;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AutoBtn;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> AutoBtnTweenP;
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> MonsterElements{"TeamSelect.MonsterElements"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> APValue{"TeamSelect.APValue"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> StageAP{"TeamSelect.StageAP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnText{"TeamSelect.OnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffText{"TeamSelect.OffText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> APBar{"TeamSelect.APBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AutoBtn{"TeamSelect.AutoBtn"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> AutoBtnTweenP{"TeamSelect.AutoBtnTweenP"};
     Velmo::Engine::Color OnColor = Velmo::Engine::Color(1, 1, 1, 1);
     Velmo::Engine::Color OffColor = Velmo::Engine::Color(0.5f, 0.5f, 0.5f, 1);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
@@ -61,8 +62,8 @@ public:
 // The progress bar with its text.
 class HeaderFooterCover : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> ProgressText;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ProgressImage;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ProgressText{"HeaderFooterCover.ProgressText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ProgressImage{"HeaderFooterCover.ProgressImage"};
     bool Started = false;
 
     std::string ProgressDescription() const { return ProgressText ? ProgressText->text() : std::string(); }
@@ -78,7 +79,7 @@ protected:
 class LoadShowHeroWnd : public Velmo::Engine::Component {
 public:
     std::vector<std::shared_ptr<Velmo::Engine::Sprite>> ShowPics;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"LoadShowHeroWnd.HeroPic"};
     float Sensitivity = 0.5f;
     bool Started = false;
     int Index = 0;
@@ -109,15 +110,15 @@ public:
         std::string Uri;
     };
 
-    Velmo::Engine::Ref<HeaderFooterCover> HeaderFooterCoverPrefab;
-    Velmo::Engine::Ref<LoadShowHeroWnd> LoadShowHeroWndPrefab;
+    Velmo::Engine::AssetRef<HeaderFooterCover> HeaderFooterCoverPrefab{"BundleLoadScreen.HeaderFooterCoverPrefab"};
+    Velmo::Engine::AssetRef<LoadShowHeroWnd> LoadShowHeroWndPrefab{"BundleLoadScreen.LoadShowHeroWndPrefab"};
     // The screen may go without music.
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"BundleLoadScreen.BgmAudio",
                                                                  Velmo::Engine::AssetNeed::Optional};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ConnectingWord;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ConnectingWord{"BundleLoadScreen.ConnectingWord"};
     int LoadCoroutineAmount = 4;
     std::function<void()> EndAction;
-    Velmo::Engine::Ref<HeaderFooterCover> HeaderFooter;
+    Velmo::Engine::AssetRef<HeaderFooterCover> HeaderFooter{"BundleLoadScreen.HeaderFooter"};
     std::shared_ptr<IBunldeFilterInfo> FilterInfo;
     int LoadTotalAmount = 0;
     int FinishedLoadAmount = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
@@ -17,9 +18,9 @@
 
 class Test : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> OriginalString;
-    Velmo::Engine::Ref<Velmo::Engine::Label> GeneratorUrl;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ShortUrl;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OriginalString{"Test.OriginalString"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GeneratorUrl{"Test.GeneratorUrl"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ShortUrl{"Test.ShortUrl"};
     // The deployment's values; these are samples.
     std::string PCLink = "https://community.example.com/velmo";
     std::string UriPrefix = "https://velmo.page.link";

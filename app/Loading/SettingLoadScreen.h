@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Loading/LocalSettingContext.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -20,8 +21,8 @@ class SettingLoadScreen : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/Loading/SettingLoadScreen";
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> ProgressText;
-    std::vector<Velmo::Engine::Ref<Velmo::UI::TweenPosition>> JumpTextTweens;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ProgressText{"SettingLoadScreen.ProgressText"};
+    Velmo::Engine::AssetRefs<Velmo::UI::TweenPosition> JumpTextTweens{"SettingLoadScreen.JumpTextTweens"};
     std::function<void()> EndAction;
     std::shared_ptr<LocalSettingContext> LocalSetting;
 
@@ -56,8 +57,8 @@ private:
 // A small loading widget of the same look, for the scenario player.
 class PreLoadingWnd : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Label> ProgressText;
-    std::vector<Velmo::Engine::Ref<Velmo::UI::TweenPosition>> JumpTextTweens;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ProgressText{"PreLoadingWnd.ProgressText"};
+    Velmo::Engine::AssetRefs<Velmo::UI::TweenPosition> JumpTextTweens{"PreLoadingWnd.JumpTextTweens"};
 
     std::string ProgressDescription() const { return ProgressText ? ProgressText->text() : std::string(); }
     void SetProgressDescription(std::string text) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Screens/ChangeMask.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
@@ -26,23 +27,23 @@ class LoginWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/LoginWnd/LoginWnd";
 
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"LoginWnd.TweenA"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"LoginWnd.BgmAudio"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> TouchAudio{"LoginWnd.TouchAudio"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SupportWnd;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ContinueWnd;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> Account;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> Password;
-    Velmo::Engine::Ref<Velmo::Engine::Label> VersionText;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FeatherParticle;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TermsOfServiceParent;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ArgeeBtnPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SupportWnd{"LoginWnd.SupportWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ContinueWnd{"LoginWnd.ContinueWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> Account{"LoginWnd.Account"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> Password{"LoginWnd.Password"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> VersionText{"LoginWnd.VersionText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FeatherParticle{"LoginWnd.FeatherParticle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> TermsOfServiceParent{"LoginWnd.TermsOfServiceParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ArgeeBtnPic{"LoginWnd.ArgeeBtnPic"};
     std::string GrayShader = "UI/Gray";
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ArgeeFlag;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ServicePage;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainServicePage;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ArgeeFlag{"LoginWnd.ArgeeFlag"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ServicePage{"LoginWnd.ServicePage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainServicePage{"LoginWnd.MainServicePage"};
     bool Lock = false;
-    Velmo::Engine::Ref<ChangeMask> MaskObj;
+    Velmo::Engine::AssetRef<ChangeMask> MaskObj{"LoginWnd.MaskObj"};
     bool IsArgee = false;
 
     static LoginWnd* Create(Velmo::Engine::SceneObject* parent);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/InputField.h"
@@ -12,8 +13,8 @@ class TitleWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/TitleWnd/TitleWnd";
 
-    Velmo::Engine::Ref<Velmo::Engine::InputField> AccountInput;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> InviterIdInput;
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> AccountInput{"TitleWnd.AccountInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> InviterIdInput{"TitleWnd.InviterIdInput"};
     // The stored account when the window started.
     std::string RecordAccount;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Texture.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -23,12 +24,12 @@ public:
     // The transition masks' canvas order: above every window and dialog.
     static constexpr int SortingOrder = 100;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> MaskImage;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CirclePic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> WordPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ConnectingPic;
-    Velmo::Engine::Ref<Velmo::Engine::Image> LoadingPic;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MaskImage{"ChangeMask.MaskImage"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CirclePic{"ChangeMask.CirclePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> WordPart{"ChangeMask.WordPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ConnectingPic{"ChangeMask.ConnectingPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> LoadingPic{"ChangeMask.LoadingPic"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"ChangeMask.TweenA"};
     MaskType Mask = MaskType::LOADING;
     std::function<void()> CallBackAction;
     bool NeedBlur = true;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
@@ -22,8 +23,8 @@ public:
     // The wind clip the curtains' "PlaySound" key frames name, a built-in resource.
     static constexpr const char* WindClip = "Sound/CloudWind";
 
-    Velmo::Engine::Ref<Velmo::Engine::Animator> Animator;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;
+    Velmo::Engine::AssetRef<Velmo::Engine::Animator> Animator{"CloudAni.Animator"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Mask{"CloudAni.Mask"};
     std::function<void()> IntoEndAction;
     std::function<void()> OutEndAction;
     std::shared_ptr<SoundPlayer> PlayWind;

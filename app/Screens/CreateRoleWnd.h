@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
@@ -24,8 +25,8 @@ public:
     static constexpr size_t MaxNameLength = 10;
 
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"CreateRoleWnd.BgmAudio"};
-    Velmo::Engine::Ref<Velmo::Engine::InputField> NameInput;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BackgroundParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> NameInput{"CreateRoleWnd.NameInput"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BackgroundParticle{"CreateRoleWnd.BackgroundParticle"};
     // The role was made (the window closes behind a mask) or the server refused the data: this
     // window sends nothing more.
     bool Finished = false;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/DialogWndCreateArgs.h"
 #include "app/Screens/WindowCreators.h"
@@ -40,12 +41,12 @@ public:
 
     static constexpr const char* Path = "GUI/MainScreen/MainScreen";
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> MainBackground;
-    Velmo::Engine::Ref<ChangeMask> ChangeMaskPrefab;
-    Velmo::Engine::Ref<BubbleChangeMask> BubbleChangeMaskPrefab;
-    Velmo::Engine::Ref<AlertTip> AlertTipPrefab;
-    Velmo::Engine::Ref<ChangeMask> MaskObj;
-    Velmo::Engine::Ref<CloudAni> Cloud;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> MainBackground{"MainScreen.MainBackground"};
+    Velmo::Engine::AssetRef<ChangeMask> ChangeMaskPrefab{"MainScreen.ChangeMaskPrefab"};
+    Velmo::Engine::AssetRef<BubbleChangeMask> BubbleChangeMaskPrefab{"MainScreen.BubbleChangeMaskPrefab"};
+    Velmo::Engine::AssetRef<AlertTip> AlertTipPrefab{"MainScreen.AlertTipPrefab"};
+    Velmo::Engine::AssetRef<ChangeMask> MaskObj{"MainScreen.MaskObj"};
+    Velmo::Engine::AssetRef<CloudAni> Cloud{"MainScreen.Cloud"};
     std::string BackgroundPath;
 
     // The hub, or none (also once its object is destroyed).

@@ -56,9 +56,10 @@ constexpr uint32_t DefaultHeroBookId = 10001;
 
 void Alert(uint32_t textId) { AlertWnd::Create(textId, 0, nullptr, nullptr); }
 
-void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, Ref<Button> SettingWnd::*mute,
-                  Ref<AmountPress> SettingWnd::*left, Ref<Image> SettingWnd::*bar, Ref<Label> SettingWnd::*text,
-                  Ref<AmountPress> SettingWnd::*right, void (SettingWnd::*muteAction)()) {
+void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, AssetRef<Button> SettingWnd::*mute,
+                  Velmo::Engine::AssetRef<AmountPress> SettingWnd::*left, AssetRef<Image> SettingWnd::*bar,
+                  Velmo::Engine::AssetRef<Label> SettingWnd::*text, AssetRef<AmountPress> SettingWnd::*right,
+                  void (SettingWnd::*muteAction)()) {
     Button& btn = b.button("Panel/" + name + "/MuteBtn", muteAction, mute);
     btn.transition = Button::Transition::SpriteSwap;
     for (auto [path, field, plus] : {std::tuple{"/Left", left, false}, std::tuple{"/Right", right, true}}) {
@@ -72,7 +73,7 @@ void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, Ref<But
     b.label("Panel/" + name + "/Volume", text);
 }
 
-PushObj& BuildSwitch(WindowBuilder<SettingWnd>& b, const std::string& path, Ref<PushObj> SettingWnd::*field) {
+PushObj& BuildSwitch(WindowBuilder<SettingWnd>& b, const std::string& path, AssetRef<PushObj> SettingWnd::*field) {
     PushObj& push = b.add<PushObj>(path, field);
     push.Btn = &b.object(path + "/Knob");
     push.OnText = &b.label(path + "/On", nullptr, "ON");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -48,29 +49,33 @@ public:
     static constexpr float AutoChangeInterval = 0.05f;
 
     std::shared_ptr<Velmo::Engine::Sprite> NotMutePic_n, NotMutePic_c, MutePic_n, MutePic_c;
-    Ref<Velmo::Engine::Image> HeroBody, HeroFace;
-    Ref<Velmo::Engine::Button> BgmMuteBtn;
-    Ref<AmountPress> BgmLeftPress;
-    Ref<Velmo::Engine::Image> BgmBar;
-    Ref<Velmo::Engine::Label> BgmVolume;
-    Ref<AmountPress> BgmRightPress;
-    Ref<Velmo::Engine::Button> SoundMuteBtn;
-    Ref<AmountPress> SoundLeftPress;
-    Ref<Velmo::Engine::Image> SoundBar;
-    Ref<Velmo::Engine::Label> SoundVolume;
-    Ref<AmountPress> SoundRightPress;
-    Ref<Velmo::Engine::Button> VoiceMuteBtn;
-    Ref<AmountPress> VoiceLeftPress;
-    Ref<Velmo::Engine::Image> VoiceBar;
-    Ref<Velmo::Engine::Label> VoiceVolume;
-    Ref<AmountPress> VoiceRightPress;
-    Ref<PushObj> ActivityPush, APFullPush, ExplorePush;
-    Ref<Velmo::Engine::SceneObject> SetPasswordWnd;
-    Ref<Velmo::Engine::SceneObject> ContinueConfirmWnd;
-    Ref<Velmo::Engine::Label> InviteId;
-    Ref<Velmo::Engine::InputField> Password, PasswordAgain;
-    Ref<PushObj> PromptPush;
-    Ref<Velmo::Engine::InputField> VitemInput;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"SettingWnd.HeroBody"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"SettingWnd.HeroFace"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> BgmMuteBtn{"SettingWnd.BgmMuteBtn"};
+    Velmo::Engine::AssetRef<AmountPress> BgmLeftPress{"SettingWnd.BgmLeftPress"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BgmBar{"SettingWnd.BgmBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BgmVolume{"SettingWnd.BgmVolume"};
+    Velmo::Engine::AssetRef<AmountPress> BgmRightPress{"SettingWnd.BgmRightPress"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> SoundMuteBtn{"SettingWnd.SoundMuteBtn"};
+    Velmo::Engine::AssetRef<AmountPress> SoundLeftPress{"SettingWnd.SoundLeftPress"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SoundBar{"SettingWnd.SoundBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SoundVolume{"SettingWnd.SoundVolume"};
+    Velmo::Engine::AssetRef<AmountPress> SoundRightPress{"SettingWnd.SoundRightPress"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> VoiceMuteBtn{"SettingWnd.VoiceMuteBtn"};
+    Velmo::Engine::AssetRef<AmountPress> VoiceLeftPress{"SettingWnd.VoiceLeftPress"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> VoiceBar{"SettingWnd.VoiceBar"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> VoiceVolume{"SettingWnd.VoiceVolume"};
+    Velmo::Engine::AssetRef<AmountPress> VoiceRightPress{"SettingWnd.VoiceRightPress"};
+    Velmo::Engine::AssetRef<PushObj> ActivityPush{"SettingWnd.ActivityPush"};
+    Velmo::Engine::AssetRef<PushObj> APFullPush{"SettingWnd.APFullPush"};
+    Velmo::Engine::AssetRef<PushObj> ExplorePush{"SettingWnd.ExplorePush"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SetPasswordWnd{"SettingWnd.SetPasswordWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ContinueConfirmWnd{"SettingWnd.ContinueConfirmWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> InviteId{"SettingWnd.InviteId"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> Password{"SettingWnd.Password"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> PasswordAgain{"SettingWnd.PasswordAgain"};
+    Velmo::Engine::AssetRef<PushObj> PromptPush{"SettingWnd.PromptPush"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> VitemInput{"SettingWnd.VitemInput"};
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     std::function<void()> CloseAction;
     std::function<void()> UpdatePromptAction;

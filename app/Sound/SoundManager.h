@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Routines/Routine.h"
@@ -37,7 +38,7 @@ public:
     bool Loading = false;
     std::shared_ptr<SoundLoadData> Data;
     SoundType type;
-    Velmo::Engine::Ref<Velmo::Engine::AudioSource> SoundSource;
+    Velmo::Engine::AssetRef<Velmo::Engine::AudioSource> SoundSource{"SoundPlayer.SoundSource"};
     bool IsPause = false;
 
     float Volume() const;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -14,7 +15,7 @@ class ServerStatusDetectOverlay : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/ServerStatusDetect/ServerStatusDetectOverlay";
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MaintainPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MaintainPic{"ServerStatusDetectOverlay.MaintainPic"};
     std::function<void()> EndAction;
 
     static Velmo::Engine::Routine CreateThenWaitDestroy(Velmo::Engine::Ref<Velmo::Engine::SceneObject> parent,

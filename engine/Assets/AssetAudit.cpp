@@ -1,6 +1,12 @@
 #include "engine/Assets/AssetAudit.h"
 
 #include "engine/Console.h"
+#include "engine/Input/HitTest.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
 
 #include <algorithm>
 #include <mutex>
@@ -28,6 +34,63 @@ void Report(std::string_view gap) {
 std::vector<std::string> Reports() {
     std::lock_guard lock(g_Mutex);
     return g_Reports;
+}
+
+std::string PartName(const SceneObject& object) {
+    std::vector<std::string_view> names;
+    const SceneObject* o = &object;
+    for (; o && o->assetPath().empty(); o = o->parent()) names.push_back(o->name());
+    if (!o) return {};
+    std::string out = o->assetPath();
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        out += it == names.rbegin() ? ':' : '/';
+        std::string_view name = *it;
+        if (name.ends_with("(Clone)")) name.remove_suffix(7);
+        out.append(name);
+    }
+    return out;
+}
+
+namespace {
+
+bool ShowsPicture(const SceneObject& o) {
+    for (const Image* image : o.getComponentsInChildren<Image>(false))
+        if (image->enabled() && image->sprite) return true;
+    for (const SpriteRenderer* r : o.getComponentsInChildren<SpriteRenderer>(false))
+        if (r->enabled() && r->sprite) return true;
+    return false;
+}
+
+bool ShowsCaption(const SceneObject& o) {
+    for (const Label* label : o.getComponentsInChildren<Label>(false))
+        if (label->enabled() && !label->text().empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void CheckShown(const SceneObject& root) {
+    if (!root.activeInHierarchy()) return;
+    for (const Button* b : root.getComponentsInChildren<Button>(false)) {
+        if (!b->enabled()) continue;
+        const SceneObject& o = b->sceneObject();
+        const std::string part = PartName(o);
+        if (part.empty()) continue;
+        if (b->interactable() && !ShowsPicture(o) && !ShowsCaption(o))
+            Report("button shows neither picture nor caption: " + part);
+        if (o.scene())
+            if (const auto rect = HitTest::RectOf(o); rect && !rect->hasArea()) Report("button has no area: " + part);
+    }
+    for (const Toggle* t : root.getComponentsInChildren<Toggle>(false)) {
+        if (!t->enabled()) continue;
+        const SceneObject& o = t->sceneObject();
+        const std::string part = PartName(o);
+        if (part.empty()) continue;
+        if (t->interactable && !ShowsPicture(o) && !ShowsCaption(o))
+            Report("toggle shows neither picture nor caption: " + part);
+        if (o.scene())
+            if (const auto rect = HitTest::RectOf(o); rect && !rect->hasArea()) Report("toggle has no area: " + part);
+    }
 }
 
 void Clear() {

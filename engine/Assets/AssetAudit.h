@@ -1,5 +1,5 @@
-// What a registered asset leaves out that its code reads: a field no asset line set, a sprite an
-// atlas lacks. Each gap is written to the console once and kept, so that the composed client's
+// What a registered asset leaves out that its code reads or shows: a field or handle no asset line
+// set, a sprite an atlas lacks, a part shown that draws nothing, a tween that moves nothing. Each gap is written to the console once and kept, so that the composed client's
 // tests and the play scripts can fail on it, as an editor's missing reference would stop them.
 #pragma once
 
@@ -7,12 +7,23 @@
 #include <string_view>
 #include <vector>
 
+namespace Velmo::Engine {
+class SceneObject;
+}
+
 namespace Velmo::Engine::AssetAudit {
 
 // Records `gap` (and writes "Asset gap: <gap>" as an error) unless it was recorded before.
 void Report(std::string_view gap);
 // Every gap recorded, in the order first seen.
 std::vector<std::string> Reports();
+// "<asset path>:<part path>" for a part of a registered asset's tree or copy (copies' "(Clone)"
+// left out), the asset's path alone for its root; empty for an object of no registered asset.
+std::string PartName(const SceneObject& object);
+// Walks what `root` shows (its parts active in the hierarchy) as a player would look at it and
+// reports each control a finger cannot use: a button or toggle that shows neither a picture nor a
+// caption, and one whose rectangle has no area to touch.
+void CheckShown(const SceneObject& root);
 // Forgets the gaps recorded so far (a test that provokes one on purpose).
 void Clear();
 

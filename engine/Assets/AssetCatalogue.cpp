@@ -2,7 +2,10 @@
 
 #include "engine/Assets/PrefabPaths.h"
 #include "engine/Console.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
 
 #include <algorithm>
 #include <mutex>
@@ -42,6 +45,24 @@ std::mutex g_PrefabPathsMutex;
 std::set<std::string>& PrefabPaths() {
     static std::set<std::string> paths;
     return paths;
+}
+
+// A text id where a text belongs ("T6504"): a label's text comes from the text table at run time.
+bool IsTextId(std::string_view text) {
+    return text.size() > 1 && text[0] == 'T' &&
+           std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a built template shows wrongly before any code runs: a label holding a text id, a part
+// with two pictures (a button's picture goes to one of them, and the other hides or doubles it).
+void AuditTemplate(SceneObject& root) {
+    for (SceneObject* o : root.subtree()) {
+        if (o->getComponents<Image>().size() > 1)
+            AssetAudit::Report("part holds two images: " + AssetAudit::PartName(*o));
+        for (const Label* label : o->getComponents<Label>())
+            if (IsTextId(label->text()))
+                AssetAudit::Report("label holds a text id: " + AssetAudit::PartName(*o) + " \"" + label->text() + "\"");
+    }
 }
 
 }  // namespace
@@ -91,7 +112,9 @@ std::shared_ptr<Asset> AssetCatalogue::load(std::string_view path) {
     }
     // Built outside the lock: a builder may load other assets (nested templates).
     auto root = SceneObject::createDetached(assetNameOf(path));
+    root->setAssetPath(std::string(path));
     builder(*root);
+    AuditTemplate(*root);
     auto prefab = std::make_shared<Prefab>(assetNameOf(path), std::move(root));
     std::lock_guard lock(m_Mutex);
     auto it = m_Entries.find(path);

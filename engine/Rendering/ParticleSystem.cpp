@@ -1,8 +1,10 @@
 #include "engine/Rendering/ParticleSystem.h"
 
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Velmo::Engine {
 
@@ -32,6 +34,15 @@ bool ParticleSystem::isPlaying() const { return m_Playing && (loop || now() < m_
 bool ParticleSystem::aliveSelf() const { return isPlaying() || now() < m_AliveUntil; }
 
 void ParticleSystem::play(bool withChildren) {
+    // A system the code plays with no renderer that draws, on itself or (with its children) below.
+    if (scene()) {
+        bool draws = false;
+        for (const Renderer* r : withChildren ? sceneObject().getComponentsInChildren<ParticleSystemRenderer>(true)
+                                              : sceneObject().getComponents<ParticleSystemRenderer>())
+            draws = draws || r->drawsSomething();
+        if (std::string part = AssetAudit::PartName(sceneObject()); !draws && !part.empty())
+            AssetAudit::Report("particle system draws nothing: " + part);
+    }
     if (!withChildren) {
         playSelf();
         return;

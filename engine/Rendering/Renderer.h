@@ -18,6 +18,8 @@ public:
     // Shared between the copies of a template unless one replaces it.
     std::shared_ptr<Material> material;
     int sortingOrder = 0;
+
+    bool drawsSomething() const override { return material != nullptr; }
 };
 
 // How a sprite renderer shows against sprite masks.
@@ -31,6 +33,8 @@ public:
     bool flipX = false;
     bool flipY = false;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+    bool drawsSomething() const override { return sprite != nullptr; }
 };
 
 class Light final : public Component {

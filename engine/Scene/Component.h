@@ -55,6 +55,10 @@ public:
     requires std::derived_from<Owner, Component>
     void recordRef(F Owner::*field);
 
+    // Whether it puts anything on screen (a picture with a sprite, a text, a renderer, a touch
+    // area): a part the code shows with nothing of this kind in itself or below shows nothing.
+    virtual bool drawsSomething() const { return false; }
+
     // Lists the Ref and UIEvent fields that code sets up itself, which no builder records, so that
     // copies remap them as well; call the base.
     virtual void visitRefs(RefVisitor&) {}

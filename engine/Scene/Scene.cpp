@@ -1,5 +1,6 @@
 #include "engine/Scene/Scene.h"
 
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Console.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ SceneObject& Scene::instantiateImpl(const SceneObject& source, SceneObject* pare
     if (!options.keepOriginalName) copy->setName(source.name() + "(Clone)");
     RemapVisitor remap(map);
     for (Component* c : cloned) c->visitAllRefs(remap);
+    if (parent) parent->m_HoldsCopies = true;
     SceneObject& ref = *copy;
     adopt(std::move(copy), parent);
     refreshSubtree(ref);
@@ -138,6 +140,8 @@ std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& source, std::un
     map[&source] = copy.get();
     copy->m_ActiveSelf = source.m_ActiveSelf;
     copy->m_Layer = source.m_Layer;
+    copy->m_HoldsCopies = source.m_HoldsCopies;
+    copy->m_AssetPath = source.m_AssetPath;
     copy->transform().copyPlacement(source.transform());
     map[&source.transform()] = &copy->transform();
     for (const auto& c : source.m_Components) {
@@ -253,6 +257,7 @@ void Scene::step(float realDelta) {
     runUpdates();
     runRoutines(false);
     runRoutines(true);
+    auditShown();
     runDestroys();
     m_Input.endFrame();
 }
@@ -435,6 +440,35 @@ void Scene::runRoutines(bool endOfFrame) {
         }
         if (over) resume(state);
     }
+}
+
+namespace {
+
+// How long a shown part may wait for what it draws (a picture loading, a text a routine sets).
+constexpr double ShownGrace = 0.5;
+
+}  // namespace
+
+void Scene::noteShown(SceneObject& object) {
+    // Only parts of a registered asset: what code makes by hand has no asset to answer for it.
+    if (AssetAudit::PartName(object).empty()) return;
+    m_Shown.push_back({RefBase(&object), m_Time.unscaledTime});
+}
+
+void Scene::auditShown() {
+    if (m_Shown.empty()) return;
+    std::vector<Shown> later;
+    for (auto& entry : m_Shown) {
+        auto* o = static_cast<SceneObject*>(entry.object.object());
+        if (!o || o->m_Destroying) continue;
+        if (m_Time.unscaledTime - entry.at < ShownGrace) {
+            later.push_back(std::move(entry));
+            continue;
+        }
+        if (!o->activeInHierarchy() || o->holdsCopies() || o->drawsSomethingShown()) continue;
+        AssetAudit::Report("shown part draws nothing: " + AssetAudit::PartName(*o));
+    }
+    m_Shown = std::move(later);
 }
 
 }  // namespace Velmo::Engine

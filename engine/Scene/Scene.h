@@ -110,6 +110,10 @@ private:
     void runUpdates();
     void runRoutines(bool endOfFrame);
     void runDestroys();
+    // A part of a registered asset that the code showed and that, a moment later, still shows
+    // nothing (Component::drawsSomething) is reported to the asset audit.
+    void noteShown(SceneObject& object);
+    void auditShown();
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void collectComponents(SceneObject& object, std::vector<Component*>& out) const;
@@ -127,6 +131,11 @@ private:
     };
     std::vector<DelayedDestroy> m_DelayedDestroy;
     std::vector<std::function<bool()>> m_FrameTasks;
+    struct Shown {
+        RefBase object;
+        double at;
+    };
+    std::vector<Shown> m_Shown;
     bool m_ShuttingDown = false;
     Scene* m_Previous = nullptr;
 };

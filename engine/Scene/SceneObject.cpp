@@ -133,7 +133,26 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::setActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;
-    if (m_Scene) m_Scene->refreshSubtree(*this);
+    if (m_Scene) {
+        m_Scene->refreshSubtree(*this);
+        if (active) m_Scene->noteShown(*this);
+    }
+}
+
+const std::string& SceneObject::assetPath() const {
+    static const std::string none;
+    return m_AssetPath ? *m_AssetPath : none;
+}
+
+void SceneObject::setAssetPath(std::string path) { m_AssetPath = std::make_shared<const std::string>(std::move(path)); }
+
+bool SceneObject::drawsSomethingShown() const {
+    if (!activeInHierarchy()) return false;
+    for (const auto& c : m_Components)
+        if (!c->m_Destroying && c->enabled() && c->drawsSomething()) return true;
+    for (const auto& child : m_Children)
+        if (!child->m_Destroying && child->drawsSomethingShown()) return true;
+    return false;
 }
 
 std::vector<SceneObject*> SceneObject::subtree() {

@@ -48,6 +48,17 @@ public:
     bool isChildOf(const SceneObject& ancestor) const;
 
     // --- activity --------------------------------------------------------------------------
+    // A part whose children are copies made at run time (a list's content): shown empty, it is
+    // no part that shows nothing. Set by a copy placed under it and by an asset that declares it.
+    bool holdsCopies() const { return m_HoldsCopies; }
+    void setHoldsCopies(bool holds) { m_HoldsCopies = holds; }
+    // The registered asset this object's tree was built from (set on a template's root, kept by
+    // its copies); empty elsewhere.
+    const std::string& assetPath() const;
+    void setAssetPath(std::string path);
+    // Whether the object or anything shown below it draws (Component::drawsSomething).
+    bool drawsSomethingShown() const;
+
     bool activeSelf() const { return m_ActiveSelf; }
     bool activeInHierarchy() const;
     void setActive(bool active);
@@ -88,7 +99,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
     Transform* m_Transform = nullptr;
+    std::shared_ptr<const std::string> m_AssetPath;
     bool m_ActiveSelf = true;
+    bool m_HoldsCopies = false;
     bool m_Destroying = false;
     int m_Layer = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/UI/Button.h"
 
+#include "engine/Scene/SceneObject.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,5 +56,17 @@ void Slider::setValue(float v) {
 }
 
 void Slider::setValueWithoutNotify(float v) { m_Value = constrain(v); }
+
+}  // namespace Velmo::Engine
+
+namespace Velmo::Engine {
+
+bool Image::drawsSomething() const {
+    if (sprite) return true;
+    if (!raycastTarget) return false;
+    for (const auto& c : sceneObject().components())
+        if (c.get() != this && c->enabled() && dynamic_cast<const PointerHandler*>(c.get())) return true;
+    return false;
+}
 
 }  // namespace Velmo::Engine

@@ -24,6 +24,8 @@ public:
     std::string spriteName() const { return sprite ? sprite->name() : std::string(); }
     float fillAmount() const { return m_FillAmount; }
     void setFillAmount(float f) { m_FillAmount = std::clamp(f, 0.0f, 1.0f); }
+    // A sprite, or a touch area: a picture that takes touches for a handler on its part.
+    bool drawsSomething() const override;
     // Sizes the rectangle to the sprite's native size; nothing without a sprite.
     void setNativeSize() {
         if (sprite) transform().setSize(sprite->nativeSize());

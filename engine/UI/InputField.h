@@ -10,6 +10,7 @@ namespace Velmo::Engine {
 
 class InputField final : public Component {
 public:
+    bool drawsSomething() const override { return true; }
     const std::string& text() const { return m_Text; }
     // Cuts the text to `characterLimit` characters (0: no limit) and raises onValueChanged when
     // it changed.

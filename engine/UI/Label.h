@@ -26,6 +26,8 @@ public:
     bool wrap = false;
     bool richText = true;
 
+    bool drawsSomething() const override { return !m_Text.empty(); }
+
     float preferredWidth() const;
     float preferredHeight() const;
 

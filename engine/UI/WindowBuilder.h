@@ -18,6 +18,7 @@
 #pragma once
 
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
@@ -95,6 +96,19 @@ public:
         if (field) bind(field, *current);
         return *current;
     }
+    template <class Owner>
+    requires std::derived_from<W, Owner> SceneObject& object(std::string_view path, AssetRef<SceneObject> Owner::*field) {
+        SceneObject& o = object(path);
+        bind(field, o);
+        return o;
+    }
+    // A part whose children are copies the code makes at run time (a list's content): shown
+    // while it holds none, it is no part that shows nothing.
+    SceneObject& holder(std::string_view path) {
+        SceneObject& o = object(path);
+        o.setHoldsCopies(true);
+        return o;
+    }
 
     // The part an earlier line made at `path`, optionally stored in a window field; a missing
     // part is a WindowPathError.
@@ -103,12 +117,18 @@ public:
         if (field) bind(field, o);
         return o;
     }
+    template <class Owner>
+    requires std::derived_from<W, Owner> SceneObject& part(std::string_view path, AssetRef<SceneObject> Owner::*field) {
+        SceneObject& o = PartAt(m_Root, path);
+        bind(field, o);
+        return o;
+    }
 
     // A template: the part at `path` built by `build`, hidden (copies of it are what show), its
     // component C stored in `field`. The build must put a C on the part.
-    template <class C, class Owner, class Build>
-    requires std::derived_from<W, Owner> && std::invocable<Build&, SceneObject&> C&
-    bindTemplate(std::string_view path, Build&& build, Ref<C> Owner::*field) {
+    template <class C, class Owner, class Build, template <class> class Handle>
+    requires std::derived_from<W, Owner> && std::invocable<Build&, SceneObject&> && std::derived_from<Handle<C>, Ref<C>>
+        C& bindTemplate(std::string_view path, Build&& build, Handle<C> Owner::*field) {
         SceneObject& o = object(path);
         build(o);
         C* c = o.getComponent<C>();
@@ -134,10 +154,23 @@ public:
         if (field) bind(field, c);
         return c;
     }
+    template <class C, class Owner>
+    requires std::derived_from<W, Owner> C& add(std::string_view path, AssetRef<C> Owner::*field) {
+        C& c = object(path).template addComponent<C>();
+        bind(field, c);
+        return c;
+    }
 
     Label& label(std::string_view path, Ref<Label> W::*field = nullptr, std::string text = {}) {
         Label& l = add<Label>(path, field);
         l.setText(std::move(text));
+        return l;
+    }
+    template <class Owner>
+    requires std::derived_from<W, Owner> Label& label(std::string_view path, AssetRef<Label> Owner::*field,
+                                                      std::string text = {}) {
+        Label& l = label(path, nullptr, std::move(text));
+        bind(field, l);
         return l;
     }
 
@@ -145,6 +178,13 @@ public:
     Image& image(std::string_view path, Ref<Image> W::*field = nullptr, std::string_view sprite = {}) {
         Image& i = add<Image>(path, field);
         if (!sprite.empty()) i.sprite = spriteNamed(sprite);
+        return i;
+    }
+    template <class Owner>
+    requires std::derived_from<W, Owner> Image& image(std::string_view path, AssetRef<Image> Owner::*field,
+                                                      std::string_view sprite = {}) {
+        Image& i = image(path, nullptr, sprite);
+        bind(field, i);
         return i;
     }
 
@@ -159,8 +199,19 @@ public:
         if (field) bind(field, b);
         return b;
     }
+    template <class Owner>
+    requires std::derived_from<W, Owner> Button& button(std::string_view path, void (W::*action)(),
+                                                        Velmo::Engine::AssetRef<Button> Owner::*field) {
+        Button& b = button(path, action);
+        bind(field, b);
+        return b;
+    }
 
     InputField& input(std::string_view path, Ref<InputField> W::*field = nullptr) {
+        return add<InputField>(path, field);
+    }
+    template <class Owner>
+    requires std::derived_from<W, Owner> InputField& input(std::string_view path, AssetRef<InputField> Owner::*field) {
         return add<InputField>(path, field);
     }
 
@@ -175,6 +226,15 @@ public:
         component.*field = &target;
         component.recordRef(field);
     }
+    template <class Owner, class T, class U>
+    requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
+    void bind(AssetRef<T> Owner::*field, U& target) { bind(m_Window, field, target); }
+    template <class C, class Owner, class T, class U>
+    requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
+    static void bind(C& component, AssetRef<T> Owner::*field, U& target) {
+        component.*field = static_cast<T*>(&target);
+        component.recordRef(field);
+    }
     // Appends `target` to a list field of the window, or of another component of the asset.
     template <class Owner, class T, class U>
     requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
@@ -183,6 +243,15 @@ public:
     requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
     static void append(C& component, std::vector<Ref<T>> Owner::*field, U& target) {
         (component.*field).emplace_back(&target);
+        component.recordRef(field);
+    }
+    template <class Owner, class T, class U>
+    requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
+    void append(AssetRefs<T> Owner::*field, U& target) { append(m_Window, field, target); }
+    template <class C, class Owner, class T, class U>
+    requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
+    static void append(C& component, AssetRefs<T> Owner::*field, U& target) {
+        (component.*field).emplace_back(static_cast<T*>(&target));
         component.recordRef(field);
     }
 

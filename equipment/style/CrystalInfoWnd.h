@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -16,8 +17,10 @@ public:
     static constexpr const char* Path = "GUI/Badge/CrystalInfoWnd";
 
     StyleItemPtr m_Crystal;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, Rank, CrystalComment;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalName{"CrystalInfoWnd.CrystalName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"CrystalInfoWnd.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalComment{"CrystalInfoWnd.CrystalComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CrystalPic{"CrystalInfoWnd.CrystalPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalInfoWnd.CrystalAtlas"};
 
     // Fills and arms the popup; none, or a crystal without its rows, leaves it unfilled.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -21,9 +22,10 @@
 class EquipGetSkill : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"EquipGetSkill.SkillAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SkillName, SkillComment;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Line;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillPic{"EquipGetSkill.SkillPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillName{"EquipGetSkill.SkillName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"EquipGetSkill.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Line{"EquipGetSkill.Line"};
 
     void SetData(uint32_t skillId, bool openLine);
 };
@@ -32,11 +34,14 @@ class EquipGetSkillWnd : public Velmo::Engine::Component {
 public:
     static constexpr float ScaleTime = 0.25f, InfoTime = 0.3f;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Background, SkillParent, CloseWord;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> BackgroundTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> BackgroundTweenA, SkillInfoTweenA;
-    Velmo::Engine::Ref<EquipGetSkill> EquipGetSkillPrefab;
-    std::vector<Velmo::Engine::Ref<EquipGetSkill>> Lines;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Background{"EquipGetSkillWnd.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkillParent{"EquipGetSkillWnd.SkillParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CloseWord{"EquipGetSkillWnd.CloseWord"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> BackgroundTweenS{"EquipGetSkillWnd.BackgroundTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> BackgroundTweenA{"EquipGetSkillWnd.BackgroundTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> SkillInfoTweenA{"EquipGetSkillWnd.SkillInfoTweenA"};
+    Velmo::Engine::AssetRef<EquipGetSkill> EquipGetSkillPrefab{"EquipGetSkillWnd.EquipGetSkillPrefab"};
+    Velmo::Engine::AssetRefs<EquipGetSkill> Lines{"EquipGetSkillWnd.Lines"};
     std::function<void()> CloseAction;
     bool IsAni = false;
 

@@ -697,7 +697,7 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.window().AllNotSelect = WindowBuilder<W>::spriteNamed("AllNotSelect");
     b.button("SelectInfoWnd/AllBtn", &W::ClickAllRankBtn);
     // The set-type buttons stand for badge and crystals, badge only and crystals only.
-    Ref<SceneObject> W::*const setTypes[] = {&W::AutoAllBtn, &W::AutoBadgeBtn, &W::AutoCrystalBtn};
+    Velmo::Engine::AssetRef<SceneObject> W::*const setTypes[] = {&W::AutoAllBtn, &W::AutoBadgeBtn, &W::AutoCrystalBtn};
     for (int32_t k = 0; k < 3; ++k) {
         const std::string path = "SelectInfoWnd/AutoSetBtns/" + std::to_string(k);
         Button& type = b.button(path, nullptr);

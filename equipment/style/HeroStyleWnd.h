@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
@@ -33,41 +34,57 @@ public:
     static constexpr float SlideTime = 0.2f;
 
     // Templates.
-    Velmo::Engine::Ref<MainBadge> MainBadgePrefab;
-    Velmo::Engine::Ref<EquipCrystal> EquipCrystalPrefab;
-    Velmo::Engine::Ref<EquipEffect> EquipEffectPrefab;
-    Velmo::Engine::Ref<EquipSkill> EquipSkillPrefab;
-    Velmo::Engine::Ref<HeroChangeBadge> HeroChangeBadgePrefab;
-    Velmo::Engine::Ref<HeroChangeCrystal> HeroChangeCrystalPrefab;
-    Velmo::Engine::Ref<EquipGetSkillWnd> EquipGetSkillWndPrefab;
+    Velmo::Engine::AssetRef<MainBadge> MainBadgePrefab{"HeroStyleWnd.MainBadgePrefab"};
+    Velmo::Engine::AssetRef<EquipCrystal> EquipCrystalPrefab{"HeroStyleWnd.EquipCrystalPrefab"};
+    Velmo::Engine::AssetRef<EquipEffect> EquipEffectPrefab{"HeroStyleWnd.EquipEffectPrefab"};
+    Velmo::Engine::AssetRef<EquipSkill> EquipSkillPrefab{"HeroStyleWnd.EquipSkillPrefab"};
+    Velmo::Engine::AssetRef<HeroChangeBadge> HeroChangeBadgePrefab{"HeroStyleWnd.HeroChangeBadgePrefab"};
+    Velmo::Engine::AssetRef<HeroChangeCrystal> HeroChangeCrystalPrefab{"HeroStyleWnd.HeroChangeCrystalPrefab"};
+    Velmo::Engine::AssetRef<EquipGetSkillWnd> EquipGetSkillWndPrefab{"HeroStyleWnd.EquipGetSkillWndPrefab"};
     // Parts.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, ChangeBadgePart, EquipEffectPart,
-        EquipSkillPart, SelectInfoWnd, AutoAllBtn, AutoBadgeBtn, AutoCrystalBtn, StyleA_Prompt, StyleB_Prompt, BackBtn,
-        EquipGetSkillParent, SubWndParent, BackBtnParnet;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BadgeParent{"HeroStyleWnd.BadgeParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CrystalParent{"HeroStyleWnd.CrystalParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ChangeBadgePart{"HeroStyleWnd.ChangeBadgePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EquipEffectPart{"HeroStyleWnd.EquipEffectPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EquipSkillPart{"HeroStyleWnd.EquipSkillPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectInfoWnd{"HeroStyleWnd.SelectInfoWnd"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AutoAllBtn{"HeroStyleWnd.AutoAllBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AutoBadgeBtn{"HeroStyleWnd.AutoBadgeBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AutoCrystalBtn{"HeroStyleWnd.AutoCrystalBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StyleA_Prompt{"HeroStyleWnd.StyleA_Prompt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> StyleB_Prompt{"HeroStyleWnd.StyleB_Prompt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BackBtn{"HeroStyleWnd.BackBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EquipGetSkillParent{"HeroStyleWnd.EquipGetSkillParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SubWndParent{"HeroStyleWnd.SubWndParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BackBtnParnet{"HeroStyleWnd.BackBtnParnet"};
     // The hero window's base panel, slid aside while a picker shows, and the area that takes
     // BackBtn meanwhile; both given by SetData.
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> InterfaceTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> ChangeBadgeParticle;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> InterfaceTweenP{"HeroStyleWnd.InterfaceTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> ChangeBadgeParticle{"HeroStyleWnd.ChangeBadgeParticle"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> EquipBadgeSound{"HeroStyleWnd.EquipBadgeSound"};
     // The options panel's controls: rank toggles 1-5, focus buttons 0-3, set-type buttons 0-2.
-    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"HeroStyleWnd.RankSelectBtns"};
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> AutoFocusBtns, AutoSetBtns;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"HeroStyleWnd.AllBtn"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
-    Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, BadgeTitle, CrystalTitle;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> EquipAddHP{"HeroStyleWnd.EquipAddHP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> EquipAddATK{"HeroStyleWnd.EquipAddATK"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> EquipAddSPEED{"HeroStyleWnd.EquipAddSPEED"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeTitle{"HeroStyleWnd.BadgeTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalTitle{"HeroStyleWnd.CrystalTitle"};
 
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
-    Velmo::Engine::Ref<MainBadge> NowBadge;
-    std::vector<Velmo::Engine::Ref<EquipCrystal>> Crystals;
-    Velmo::Engine::Ref<EquipCrystal> NowEquipCrystal;
+    Velmo::Engine::AssetRef<MainBadge> NowBadge{"HeroStyleWnd.NowBadge"};
+    Velmo::Engine::AssetRefs<EquipCrystal> Crystals{"HeroStyleWnd.Crystals"};
+    Velmo::Engine::AssetRef<EquipCrystal> NowEquipCrystal{"HeroStyleWnd.NowEquipCrystal"};
     Velmo::Engine::Ref<HeroChangeBadge> m_HeroChangeBadge;
     Velmo::Engine::Ref<HeroChangeCrystal> m_HeroChangeCrystal;
     // The got-skill popup of the last badge change.
     Velmo::Engine::Ref<EquipGetSkillWnd> m_EquipGetSkillWnd;
-    std::vector<Velmo::Engine::Ref<EquipEffect>> Effects;
+    Velmo::Engine::AssetRefs<EquipEffect> Effects{"HeroStyleWnd.Effects"};
     // The granted-skill icons, at most six.
-    std::vector<Velmo::Engine::Ref<EquipSkill>> Skills;
+    Velmo::Engine::AssetRefs<EquipSkill> Skills{"HeroStyleWnd.Skills"};
     StyleEquip::EquipInfo Info;
     StyleEquip::HeroAutoEquipInfo AutoInfo;
     bool IsBadge = false, SelectEquip = false, NowSelectBadge = false, NowSelectCrystal = false;

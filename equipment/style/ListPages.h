@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -43,8 +44,8 @@ std::optional<std::vector<StyleItemPtr>> OrderBadges(std::span<const StyleItemPt
 class MultiBadgeObjs : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 5;
-    Velmo::Engine::Ref<SelectBadgeObj> SelectBadgeObjPrefab;
-    std::vector<Velmo::Engine::Ref<SelectBadgeObj>> BadgeObjs;
+    Velmo::Engine::AssetRef<SelectBadgeObj> SelectBadgeObjPrefab{"MultiBadgeObjs.SelectBadgeObjPrefab"};
+    Velmo::Engine::AssetRefs<SelectBadgeObj> BadgeObjs{"MultiBadgeObjs.BadgeObjs"};
     bool IsInit = false;
 
     // The badges from `startingIndex` on (none past the end), `selected` marked.
@@ -70,17 +71,28 @@ public:
     int32_t SortIndex = 0;
     bool IsReverse = false, IsSelectEquipping = false, IsMove = false;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, NoBadgeWord, ReversePic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeRank, BadgeLevel, SortText, NowMoney, Style_FirstWord;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn, StyleTitlePic;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"BadgeView.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SortPart{"BadgeView.SortPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoBadgeWord{"BadgeView.NoBadgeWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"BadgeView.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeName{"BadgeView.BadgeName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeRank{"BadgeView.BadgeRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeLevel{"BadgeView.BadgeLevel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"BadgeView.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NowMoney{"BadgeView.NowMoney"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Style_FirstWord{"BadgeView.Style_FirstWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"BadgeView.AllBtn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleTitlePic{"BadgeView.StyleTitlePic"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> StyleSelectBtns, RankSelectBtns;
-    std::vector<Velmo::Engine::Ref<BadgeSkillObj>> SkillObjs;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SkillComment, SkillCD, OnWord, OffWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
+    Velmo::Engine::AssetRefs<BadgeSkillObj> SkillObjs{"BadgeView.SkillObjs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillComment{"BadgeView.SkillComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SkillCD{"BadgeView.SkillCD"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnWord{"BadgeView.OnWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffWord{"BadgeView.OffWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SwitchKnob{"BadgeView.SwitchKnob"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> SwitchTweenP{"BadgeView.SwitchTweenP"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> SortTabs{"BadgeView.SortTabs"};
 
     void SetData();
     void SetBadgeObj();
@@ -141,15 +153,22 @@ public:
     std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
     bool IsMove = false;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, NoCrystalInfo, ReversePic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, CrystalComment, SortText, OnWord, OffWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"CrystalView.Scroller"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SortPart{"CrystalView.SortPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoCrystalInfo{"CrystalView.NoCrystalInfo"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"CrystalView.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalName{"CrystalView.CrystalName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalRank{"CrystalView.CrystalRank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CrystalComment{"CrystalView.CrystalComment"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"CrystalView.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnWord{"CrystalView.OnWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffWord{"CrystalView.OffWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SwitchKnob{"CrystalView.SwitchKnob"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> SwitchTweenP{"CrystalView.SwitchTweenP"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> SortTabs{"CrystalView.SortTabs"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"CrystalView.AllBtn"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
-    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"CrystalView.RankSelectBtns"};
 
     void Initialize();
     // The cell showing AllCrystals[index], none while its row is not shown.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
@@ -35,9 +36,12 @@ public:
     std::function<void(MainBadge&)> ClickAction, LongPressAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"MainBadge.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeBgAtlas{"MainBadge.BadgeBgAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> BadgePic, BadgeBg;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, Black, Prompt;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BadgePic{"MainBadge.BadgePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BadgeBg{"MainBadge.BadgeBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeName{"MainBadge.BadgeName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectBg{"MainBadge.SelectBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Black{"MainBadge.Black"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"MainBadge.Prompt"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"MainBadge.ClickSound"};
 
     void SetData(StyleItemPtr item, GameCore::BattleSystem::StyleType style);
@@ -56,9 +60,12 @@ public:
     int32_t m_Target = 0;
     std::function<void(EquipCrystal&)> ClickAction, LongPressAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"EquipCrystal.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Plus, SelectBg, Black, Prompt;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CrystalPic{"EquipCrystal.CrystalPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Name{"EquipCrystal.Name"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Plus{"EquipCrystal.Plus"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectBg{"EquipCrystal.SelectBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Black{"EquipCrystal.Black"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"EquipCrystal.Prompt"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"EquipCrystal.ClickSound"};
 
     void SetData(StyleItemPtr crystal, int32_t target);
@@ -79,9 +86,13 @@ public:
     std::function<void(SelectCrystal&)> ClickAction, LongPressAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"SelectCrystal.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> NumberAtlas{"SelectCrystal.NumberAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, NumberPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank, Name;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Empty, Filled, SelectBg;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CrystalPic{"SelectCrystal.CrystalPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> NumberPic{"SelectCrystal.NumberPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"SelectCrystal.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Name{"SelectCrystal.Name"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Empty{"SelectCrystal.Empty"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Filled{"SelectCrystal.Filled"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectBg{"SelectCrystal.SelectBg"};
 
     void SetData(StyleItemPtr crystal, int32_t target);
     void SetSelect(bool on);
@@ -101,9 +112,12 @@ public:
     std::function<void(EquipBadge&)> ClickAction, LongPressAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"EquipBadge.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"EquipBadge.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> BadgePic, EquipHeroPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, EditText;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectPic, EditArea;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BadgePic{"EquipBadge.BadgePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> EquipHeroPic{"EquipBadge.EquipHeroPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> BadgeName{"EquipBadge.BadgeName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> EditText{"EquipBadge.EditText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectPic{"EquipBadge.SelectPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EditArea{"EquipBadge.EditArea"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"EquipBadge.ClickSound"};
 
     // The equipped marker shows for a wearer the hero store holds; the wearer's picture also needs
@@ -122,8 +136,8 @@ protected:
 class MultiEquipBadge : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 4;
-    Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
-    std::vector<Velmo::Engine::Ref<EquipBadge>> BadgeObjs;
+    Velmo::Engine::AssetRef<EquipBadge> EquipBadgePrefab{"MultiEquipBadge.EquipBadgePrefab"};
+    Velmo::Engine::AssetRefs<EquipBadge> BadgeObjs{"MultiEquipBadge.BadgeObjs"};
     bool IsInit = false;
 
     // The badges from `startingIndex` on (none past the end), the chosen one marked and the
@@ -149,9 +163,10 @@ public:
     std::function<void(CrystalViewObj&)> ClickAction, LongPressAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalViewObj.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"CrystalViewObj.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CrystalPic{"CrystalViewObj.CrystalPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> EquipHero{"CrystalViewObj.EquipHero"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Name{"CrystalViewObj.Name"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectObj{"CrystalViewObj.SelectObj"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"CrystalViewObj.ClickSound"};
 
     // Hidden without a crystal row.
@@ -168,8 +183,8 @@ protected:
 class MultiCrystalViewObj : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 5;
-    Velmo::Engine::Ref<CrystalViewObj> CrystalViewObjPrefab;
-    std::vector<Velmo::Engine::Ref<CrystalViewObj>> CrystalObjs;
+    Velmo::Engine::AssetRef<CrystalViewObj> CrystalViewObjPrefab{"MultiCrystalViewObj.CrystalViewObjPrefab"};
+    Velmo::Engine::AssetRefs<CrystalViewObj> CrystalObjs{"MultiCrystalViewObj.CrystalObjs"};
     bool CrystalObjInit = false;
 
     // The crystals from `startingIndex` on (none past the end), `selected` marked.
@@ -194,9 +209,13 @@ public:
     std::function<void(CrystalObj&)> ClickAction, LongPressAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CrystalObj.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"CrystalObj.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero, Background;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Name, SelectNumber;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj, BlackBg;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> CrystalPic{"CrystalObj.CrystalPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> EquipHero{"CrystalObj.EquipHero"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"CrystalObj.Background"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Name{"CrystalObj.Name"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SelectNumber{"CrystalObj.SelectNumber"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectObj{"CrystalObj.SelectObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BlackBg{"CrystalObj.BlackBg"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"CrystalObj.ClickSound"};
 
     void SetData(StyleItemPtr crystal);
@@ -213,8 +232,8 @@ protected:
 class MultiCrystalObj : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 4;
-    Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
-    std::vector<Velmo::Engine::Ref<CrystalObj>> CrystalObjs;
+    Velmo::Engine::AssetRef<CrystalObj> CrystalObjPrefab{"MultiCrystalObj.CrystalObjPrefab"};
+    Velmo::Engine::AssetRefs<CrystalObj> CrystalObjs{"MultiCrystalObj.CrystalObjs"};
     bool CrystalObjInit = false;
 
     // The crystals from `startingIndex` on (none past the end), marked with the slots' choice and
@@ -237,8 +256,8 @@ public:
 class EquipEffect : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> AttributeAtlas{"EquipEffect.AttributeAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> AttributeInfo;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AttributePic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> AttributeInfo{"EquipEffect.AttributeInfo"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AttributePic{"EquipEffect.AttributePic"};
 
     void SetData(std::string info, const std::string& attributePic);
 };
@@ -249,7 +268,7 @@ public:
     const GameCore::BattleSystem::SkillSetting* m_SkillXml = nullptr;
     std::function<void(EquipSkill&)> ClickAction, LongPressAction;
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SkillAtlas{"EquipSkill.SkillAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> SkillPic{"EquipSkill.SkillPic"};
 
     // Hidden without a row.
     void SetData(const GameCore::BattleSystem::SkillSetting* skill);

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -103,14 +104,18 @@ public:
     std::function<void(const StyleItemPtr&)> ClickBadgeAction, LongPressBadgeAction;
     std::function<void()> ClickCancelAction;
 
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, SwitchKnob, ReversePic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> List{"HeroChangeBadge.List"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SortPart{"HeroChangeBadge.SortPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SwitchKnob{"HeroChangeBadge.SwitchKnob"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"HeroChangeBadge.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"HeroChangeBadge.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnWord{"HeroChangeBadge.OnWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffWord{"HeroChangeBadge.OffWord"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> SwitchTweenP{"HeroChangeBadge.SwitchTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"HeroChangeBadge.AllBtn"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
-    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
+    Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"HeroChangeBadge.RankSelectBtns"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> SortTabs{"HeroChangeBadge.SortTabs"};
 
     void SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr badge);
     // The cell showing m_BadgeList[index], none while its row is not shown.
@@ -172,16 +177,21 @@ public:
     std::function<void(const StyleItemPtr&)> LongPressCrystalAction;
     std::function<void()> ClickCancelAction;
 
-    Velmo::Engine::Ref<SelectCrystal> SelectCrystalPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, SortPart, SwitchKnob, ReversePic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    Velmo::Engine::AssetRef<SelectCrystal> SelectCrystalPrefab{"HeroChangeCrystal.SelectCrystalPrefab"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> List{"HeroChangeCrystal.List"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SlotParent{"HeroChangeCrystal.SlotParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SortPart{"HeroChangeCrystal.SortPart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SwitchKnob{"HeroChangeCrystal.SwitchKnob"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ReversePic{"HeroChangeCrystal.ReversePic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> SortText{"HeroChangeCrystal.SortText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnWord{"HeroChangeCrystal.OnWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffWord{"HeroChangeCrystal.OffWord"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> SwitchTweenP{"HeroChangeCrystal.SwitchTweenP"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"HeroChangeCrystal.AllBtn"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
-    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
-    std::vector<Velmo::Engine::Ref<SelectCrystal>> Slots;
+    Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"HeroChangeCrystal.RankSelectBtns"};
+    Velmo::Engine::AssetRefs<Velmo::Engine::Button> SortTabs{"HeroChangeCrystal.SortTabs"};
+    Velmo::Engine::AssetRefs<SelectCrystal> Slots{"HeroChangeCrystal.Slots"};
 
     void SetData(StyleHeroPtr hero, int32_t target, bool isStyleA);
     // Redraws the shown rows from AllCrystals with the slots' marks, keeping the scroll position.

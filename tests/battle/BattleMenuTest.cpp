@@ -83,11 +83,7 @@ protected:
         AssetAudit::Clear();
     }
     ~BattleMenuTest() override {
-        // The menu's own parts; the shared item cell's gaps are its own tests' to find.
-        std::vector<std::string> gaps;
-        for (const std::string& gap : AssetAudit::Reports())
-            if (!gap.starts_with("field never set: ItemObj.")) gaps.push_back(gap);
-        EXPECT_EQ(gaps, std::vector<std::string>{}) << "the asset holds every sprite asked for";
+        EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{}) << "the asset holds every sprite asked for";
         GData::Sound = nullptr;
         SoundManager::Reset();
         AlertWnd::Delete();

@@ -3,7 +3,6 @@
 // pips, the element lines, the turn-order frames, and the effect and cut-in templates.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,18 +27,6 @@ using Effect = DamageInfo::EffectEnum;
 class BattleWndAssetTest : public BattleWndFixture {
 protected:
     BattleWndAssetTest() { AssetAudit::Clear(); }
-
-    // The gaps reported of the parts a case looks at (a class's field, an atlas by its name).
-    static std::vector<std::string> Gaps(std::initializer_list<std::string_view> parts) {
-        std::vector<std::string> out;
-        for (const std::string& gap : AssetAudit::Reports())
-            for (std::string_view part : parts)
-                if (gap.find(part) != std::string::npos) {
-                    out.push_back(gap);
-                    break;
-                }
-        return out;
-    }
 
     // The numbers over a view, oldest first.
     static std::vector<DamageValue*> Numbers(const HeroControl& view) {
@@ -104,7 +91,7 @@ TEST_F(BattleWndAssetTest, AHealAndAnAttackEachShowTheirNumberWithItsDigits) {
     // The words it does not use stay hidden.
     EXPECT_FALSE(blows[0]->Miss->sceneObject().activeSelf());
     EXPECT_FALSE(blows[0]->HitParent->activeSelf());
-    EXPECT_EQ(Gaps({"DamageValue.", "'NumberAtlas'"}), std::vector<std::string>{});
+    EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{});
 
     // The jump plays and the number fades out.
     m_Step.advance(1.5f);
@@ -160,7 +147,7 @@ TEST_F(BattleWndAssetTest, TheUnitPopupShowsAMonstersNameBuffsAndDescriptionAndA
         }
     EXPECT_GT(entries, 0u);
     EXPECT_TRUE(skills.StyleAPic->spriteName().rfind("UnitInfo_Style_", 0) == 0);
-    EXPECT_EQ(Gaps({"UnitInfo", "'BuffIconAtlas'", "'SkillIconAtlas'", "'InterfaceAtlas'"}), std::vector<std::string>{});
+    EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{});
 }
 
 TEST_F(BattleWndAssetTest, APlatesButtonsPickItsMonsterAndOpenItsPopup) {
@@ -183,8 +170,7 @@ TEST_F(BattleWndAssetTest, APlatesButtonsPickItsMonsterAndOpenItsPopup) {
 
     Pointer::tap(Velmo::Testing::ObjectAt(plate, "SelectBtn"));
     EXPECT_EQ(wnd.HeroInfoObj->Target(), monster->UniqueId());
-    EXPECT_EQ(Gaps({"MonsterInfoObj.", "MonsterPoint.", "'MonsterIconAtlas'", "'BuffIconAtlas'", "'ElementIconAtlas'"}),
-              std::vector<std::string>{});
+    EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{});
 }
 
 TEST_F(BattleWndAssetTest, ElementLinesAndActionFramesShowTheirPictures) {
@@ -210,8 +196,7 @@ TEST_F(BattleWndAssetTest, ElementLinesAndActionFramesShowTheirPictures) {
             EXPECT_FALSE(frame->SupportTip->sceneObject().activeSelf());
         }
     }
-    EXPECT_EQ(Gaps({"ElementLineControl.", "ActionFrame.", "'ElementLineAtlas'", "'HeroIconAtlas'", "'InterfaceAtlas'"}),
-              std::vector<std::string>{});
+    EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{});
 }
 
 TEST_F(BattleWndAssetTest, TheOpeningFlashAndTheScrollingLayerSitWhereTheyBelong) {

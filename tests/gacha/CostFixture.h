@@ -22,14 +22,12 @@
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "tests/app/GameDataRows.h"
-#include "tests/gacha/AssetGapCheck.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 
 struct CostFixture {
     // Checked last.
-    AssetGapCheck Gaps;
 
     static constexpr uint32_t TicketId = 801, PayingItemId = 802, NeverHeldId = 803;
 

@@ -14,7 +14,6 @@
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/gacha/AssetGapCheck.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -64,7 +63,6 @@ protected:
     DrawCardAni& Copy() { return m_Scene.instantiate(*m_Asset->component<DrawCardAni>(), nullptr); }
     float DialogScale() const { return m_Ani->m_DialogImage->transform().localScale().x; }
 
-    AssetGapCheck m_Gaps;
     std::shared_ptr<Engine::Prefab> m_Asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(DrawCardAni::Path);
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 1.0f / 30.0f};

@@ -17,7 +17,6 @@
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
-#include "tests/gacha/AssetGapCheck.h"
 #include "tests/ui/TestUIHost.h"
 
 namespace Velmo::Testing {
@@ -37,8 +36,6 @@ protected:
         m_Host.TextTable = &GData::Settings();
     }
     ~DrawCardRateTest() override { GData::Reset(); }
-
-    AssetGapCheck m_Gaps;
 
     static void Hero(uint32_t id, RankType rank) {
         auto row = std::make_shared<HeroSetting>();

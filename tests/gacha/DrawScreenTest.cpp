@@ -17,7 +17,6 @@
 #include "gamecore/GameSettingContext.h"
 #include "heroes/HeroManager.h"
 #include "tests/app/GameDataRows.h"
-#include "tests/gacha/AssetGapCheck.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -73,7 +72,6 @@ protected:
         GData::Reset();
     }
 
-    AssetGapCheck m_Gaps;
     std::shared_ptr<Engine::Prefab> m_Asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(DrawCardWnd::Path);
 
     void Play(int cards) {

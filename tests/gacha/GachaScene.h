@@ -20,7 +20,6 @@
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/ScriptedProtocolClient.h"
-#include "tests/gacha/AssetGapCheck.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/UIHost.h"
@@ -89,7 +88,6 @@ protected:
     }
 
     // Checked last, once the scene is gone.
-    AssetGapCheck m_Gaps;
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock;

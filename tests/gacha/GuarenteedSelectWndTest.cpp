@@ -16,7 +16,6 @@
 #include "heroes/HeroManager.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
-#include "tests/gacha/AssetGapCheck.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -75,8 +74,6 @@ protected:
         UIHost::Install(nullptr);
         GData::Reset();
     }
-
-    AssetGapCheck m_Gaps;
 
     void Points(int64_t points) {
         auto record = std::make_shared<DrawGuaranteedData>();

@@ -112,7 +112,7 @@ protected:
     }
     // A copy of one of the shop window's templates on the main canvas, as the window makes it.
     template <class W>
-    W& Built(const Engine::Ref<W> ShopWnd::*field) {
+    W& Built(const Engine::AssetRef<W> ShopWnd::*field) {
         return m_Scene.instantiate(*(ShopAsset().*field), GData::MainCanvas.get());
     }
     // A copy of the list row's cell, shown.

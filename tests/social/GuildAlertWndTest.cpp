@@ -50,12 +50,12 @@ TEST_F(GuildAlertWndTest, EachKindShowsItsPartTitleTextsAndButtons) {
     struct Case {
         Type Kind;
         const char* Name;
-        Engine::Ref<Engine::SceneObject> GuildAlertWnd::*Part;
+        Engine::AssetRef<Engine::SceneObject> GuildAlertWnd::*Part;
         bool MemberPanel, GuildPanel;
         const char* Title;
-        Engine::Ref<Engine::Label> GuildAlertWnd::*First;
+        Engine::AssetRef<Engine::Label> GuildAlertWnd::*First;
         const char* FirstText;
-        Engine::Ref<Engine::Label> GuildAlertWnd::*Second;
+        Engine::AssetRef<Engine::Label> GuildAlertWnd::*Second;
         const char* SecondText;
         bool YesAndNo;
     };
@@ -79,7 +79,7 @@ TEST_F(GuildAlertWndTest, EachKindShowsItsPartTitleTextsAndButtons) {
         {Type::DisbandGuild, "", &W::DisbandGuild, false, true, "string#4641", nullptr, "", nullptr, "", true},
         {Type::Disband, "Gold", &W::Disband, false, true, "string#4641", &W::DisbandName, "Gold", nullptr, "", false},
     };
-    const std::vector<Engine::Ref<Engine::SceneObject> GuildAlertWnd::*> parts = {
+    const std::vector<Engine::AssetRef<Engine::SceneObject> GuildAlertWnd::*> parts = {
         &W::ReplacePresident, &W::Permission, &W::ReleaseVicePresident,
         &W::VicePresident,    &W::Exclude,    &W::LeaveGuild,
         &W::DisbandGuild,     &W::Disband,    &W::Invite};

@@ -81,7 +81,7 @@ TEST_F(EditTeamTest, EachModeSwitchLooksOrangeWhileItsModeIsOnAndBlueWhileOff) {
     EditTeam& panel = Panel(0);
     struct Case {
         const char* name;
-        Engine::Ref<Engine::Button> EditTeam::*button;
+        Engine::AssetRef<Engine::Button> EditTeam::*button;
         void (EditTeam::*click)();
         bool EditTeam::*mode;
     };

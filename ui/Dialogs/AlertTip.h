@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -13,9 +14,9 @@
 
 class AlertTip : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Transform> MessagePart;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MessageText;
-    Velmo::Engine::Ref<Velmo::Engine::Transform> MessageRectTransform;
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> MessagePart{"AlertTip.MessagePart"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MessageText{"AlertTip.MessageText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> MessageRectTransform{"AlertTip.MessageRectTransform"};
     std::string Message;
     // Local position of MessagePart.
     Velmo::Engine::Vector3 Position;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Transform.h"
@@ -24,10 +25,10 @@ public:
     // The box currently built; none once its object is destroyed.
     static Velmo::Engine::Ref<AlertWnd> Instance;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> TitleText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CommentText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> OkBtnText;
-    Velmo::Engine::Ref<Velmo::Engine::Transform> CommentRectTransform;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleText{"AlertWnd.TitleText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CommentText{"AlertWnd.CommentText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OkBtnText{"AlertWnd.OkBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> CommentRectTransform{"AlertWnd.CommentRectTransform"};
     Action OkAction;
     Action CloseAction;
 

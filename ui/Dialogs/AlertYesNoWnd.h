@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Transform.h"
@@ -23,12 +24,12 @@ public:
     static constexpr uint32_t YesId = 1002;
     static constexpr uint32_t NoId = 1001;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> Mask;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TitleText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CommentText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> YesBtnText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NoBtnText;
-    Velmo::Engine::Ref<Velmo::Engine::Transform> CommentRectTransform;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Mask{"AlertYesNoWnd.Mask"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleText{"AlertYesNoWnd.TitleText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CommentText{"AlertYesNoWnd.CommentText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> YesBtnText{"AlertYesNoWnd.YesBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> NoBtnText{"AlertYesNoWnd.NoBtnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> CommentRectTransform{"AlertYesNoWnd.CommentRectTransform"};
     Action YesAction;
     Action NoAction;
 

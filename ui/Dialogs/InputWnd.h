@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/InputField.h"
@@ -24,11 +25,11 @@ public:
         std::function<void()> CloseAction{};
     };
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Placeholder;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Message;
-    Velmo::Engine::Ref<Velmo::Engine::Label> EnterWord;
-    Velmo::Engine::Ref<Velmo::Engine::InputField> Input;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"InputWnd.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Placeholder{"InputWnd.Placeholder"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Message{"InputWnd.Message"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> EnterWord{"InputWnd.EnterWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::InputField> Input{"InputWnd.Input"};
     std::function<void(const std::string&)> EnterAction;
     std::function<void()> CloseAction;
     std::optional<Argument> Arg;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -18,11 +19,11 @@ class PrecautionsWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Note;
-    Velmo::Engine::Ref<Velmo::Engine::ScrollRect> NoteScrollRect;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> UpArrow;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DownArrow;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"PrecautionsWnd.Title"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Note{"PrecautionsWnd.Note"};
+    Velmo::Engine::AssetRef<Velmo::Engine::ScrollRect> NoteScrollRect{"PrecautionsWnd.NoteScrollRect"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UpArrow{"PrecautionsWnd.UpArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DownArrow{"PrecautionsWnd.DownArrow"};
     std::string TitleString;
     std::string NoteString;
     bool NeedShowArrow = false;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -11,9 +12,9 @@
 
 class ParticleOrderSet : public Velmo::Engine::Component {
 public:
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> Particles;
+    Velmo::Engine::AssetRefs<Velmo::Engine::ParticleSystemRenderer> Particles{"ParticleOrderSet.Particles"};
     int BaseOrder = 0;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> MainParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> MainParticle{"ParticleOrderSet.MainParticle"};
 
     // Without a main particle system deletes at once; otherwise stops it and its children, waits
     // while any of them is alive, then deletes.

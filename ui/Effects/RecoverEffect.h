@@ -3,6 +3,7 @@
 // it first runs.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -14,8 +15,8 @@ public:
     static constexpr float LifeTime = 1.0f;
 
     // The effect template.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Particle;
-    Velmo::Engine::Ref<Velmo::Engine::AudioSource> SoundPlayer;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Particle{"RecoverEffect.Particle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::AudioSource> SoundPlayer{"RecoverEffect.SoundPlayer"};
     // Seconds of game time before the sound plays.
     float SoundDelayTime = 0.0f;
 

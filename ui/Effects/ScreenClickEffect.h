@@ -2,6 +2,7 @@
 // it is held; a trail that is let go is destroyed a second later.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -11,9 +12,9 @@ public:
     static constexpr float RemoveDelay = 1.0f;
 
     // The trail template.
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Particle;
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Particle{"ScreenClickEffect.Particle"};
     bool IsDown = false;
-    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> NowParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> NowParticle{"ScreenClickEffect.NowParticle"};
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 
@@ -20,7 +21,7 @@ public:
     // out exactly its own.
     std::vector<std::function<void()>> ActionStack;
     // The quit box while it is open.
-    Velmo::Engine::Ref<AlertYesNoWnd> YesNoWnd;
+    Velmo::Engine::AssetRef<AlertYesNoWnd> YesNoWnd{"EscapeManager.YesNoWnd"};
 
     bool Locked() const { return m_Locks > 0; }
 

@@ -1,11 +1,21 @@
 #include "ui/Extensions/ParticleExtensions.h"
 
+#include "engine/Assets/AssetAudit.h"
+
+#include <string>
+
 using namespace Velmo::Engine;
 
 namespace {
 
 void WriteAlpha(ParticleSystemRenderer* renderer, float alpha, bool colorFirst) {
-    if (!renderer || !renderer->material) return;
+    if (!renderer) return;
+    if (!renderer->material) {
+        // A fade of an effect that has nothing to draw changes nothing a player sees.
+        if (std::string part = AssetAudit::PartName(renderer->sceneObject()); !part.empty())
+            AssetAudit::Report("particle renderer has no material to fade: " + part);
+        return;
+    }
     Material& m = *renderer->material;
     const auto color = m.getColor("_Color");
     const auto tint = m.getColor("_TintColor");

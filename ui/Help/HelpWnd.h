@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -52,7 +53,7 @@ public:
     std::vector<SceneObjectRef> DrawCardPics;
     SceneObjectRef FastPassPart;
     std::vector<SceneObjectRef> FastPassPics;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Page;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Page{"HelpWnd.Page"};
     std::function<void()> CloseAction;
     std::vector<SceneObjectRef> ShowGuidePics;
     int NowPage = 0;

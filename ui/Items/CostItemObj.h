@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
@@ -21,13 +22,13 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Image> m_ItemIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> m_ItemNum;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"CostItemObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"CostItemObj.RankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"CostItemObj.Prompt"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"CostItemObj.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"CostItemObj.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"CostItemObj.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Magnifier;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Magnifier{"CostItemObj.Magnifier"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"CostItemObj.ClickSound"};
     const ItemSetting* ItemXml = nullptr;
     std::shared_ptr<ItemData> Item;

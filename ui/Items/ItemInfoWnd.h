@@ -2,6 +2,7 @@
 // Its owner copies it onto the alert canvas; it closes with the back key.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
@@ -16,11 +17,11 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ItemInfoWnd.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ItemInfoWnd.CrystalAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"ItemInfoWnd.HeroAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Type;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Comment;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"ItemInfoWnd.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"ItemInfoWnd.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Type{"ItemInfoWnd.Type"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemAmount{"ItemInfoWnd.ItemAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Comment{"ItemInfoWnd.Comment"};
     const ItemSetting* ItemXml = nullptr;
 
     // Ignores null. Filling the popup again keeps its one back-key entry.

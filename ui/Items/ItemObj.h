@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
@@ -25,13 +26,13 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"ItemObj.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"ItemObj.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"ItemObj.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Choice;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Frame;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Icon{"ItemObj.Icon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Choice{"ItemObj.Choice"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Amount{"ItemObj.Amount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"ItemObj.RankObj"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"ItemObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Frame{"ItemObj.Frame"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"ItemObj.TweenA"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"ItemObj.ClickSound"};
     Velmo::Engine::Vector3 ItemScale = Velmo::Engine::Vector3::one();
     std::shared_ptr<ItemData> Data;

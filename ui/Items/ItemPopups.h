@@ -2,6 +2,7 @@
 // item popup otherwise, each made on the alert canvas the first time and reused after.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Object.h"
 #include "ui/Items/ItemInfoWnd.h"
 #include "ui/Items/ItemObj.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Transform.h"
 #include "ui/Escape/EscapeEntry.h"
@@ -20,12 +21,12 @@ public:
 
     static const std::string Path;
 
-    Velmo::Engine::Ref<ItemObj> ItemObjTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TitleText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> MessageText;
-    Velmo::Engine::Ref<Velmo::Engine::Transform> ItemParent;
-    Velmo::Engine::Ref<Velmo::Engine::Transform> BackgroundParent;
-    Velmo::Engine::Ref<Velmo::Engine::Transform> TitleParent;
+    Velmo::Engine::AssetRef<ItemObj> ItemObjTemplate{"SelectItemWnd.ItemObjTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleText{"SelectItemWnd.TitleText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MessageText{"SelectItemWnd.MessageText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> ItemParent{"SelectItemWnd.ItemParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> BackgroundParent{"SelectItemWnd.BackgroundParent"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> TitleParent{"SelectItemWnd.TitleParent"};
     std::string Title;
     std::string Message;
     std::vector<std::shared_ptr<ItemData>> Items;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/UI/RecyclingList.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
@@ -22,13 +23,13 @@ public:
 
     static constexpr uint32_t CountTextId = 1009;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Prob;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"TreasureObj.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Prob{"TreasureObj.Prob"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"TreasureObj.ItemPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"TreasureObj.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"TreasureObj.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"TreasureObj.CrystalAtlas"};
-    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
+    Velmo::Engine::AssetRef<LongPressEvent> ItemLongPressEvent{"TreasureObj.ItemLongPressEvent"};
     const ItemSetting* ItemXml = nullptr;
     std::function<void(const ItemSetting*)> LongPressAction;
 
@@ -49,21 +50,21 @@ public:
     static constexpr const char* Path = "GUI/CommonWnd/TreasureInfoWnd";
     static constexpr float CellHeight = 78.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemTypeWord;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemTypeNote;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"TreasureInfoWnd.ItemName"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemTypeWord{"TreasureInfoWnd.ItemTypeWord"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemTypeNote{"TreasureInfoWnd.ItemTypeNote"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"TreasureInfoWnd.ItemPic"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"TreasureInfoWnd.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"TreasureInfoWnd.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"TreasureInfoWnd.CrystalAtlas"};
-    Velmo::Engine::Ref<TreasureObj> TreasureObjTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::AssetRef<TreasureObj> TreasureObjTemplate{"TreasureInfoWnd.TreasureObjTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"TreasureInfoWnd.Scroller"};
     // The badge and crystal information popups belong to the equipment feature, which fills these
     // when it is installed (the item icons that open this popup sit below every feature). Unset,
     // those rows open the item information popup.
     static inline OpenRecord OpenCrystalInfo;
     static inline OpenRecord OpenBadgeInfo;
-    Velmo::Engine::Ref<ItemInfoWnd> ItemInfoWndTemplate;
+    Velmo::Engine::AssetRef<ItemInfoWnd> ItemInfoWndTemplate{"TreasureInfoWnd.ItemInfoWndTemplate"};
     const ItemSetting* ItemXml = nullptr;
     std::vector<std::pair<uint32_t, int>> ItemProbs;
     int TotalProb = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -14,17 +15,17 @@
 class BubbleChangeMask : public Velmo::Engine::Component {
 public:
     // Template of one bubble.
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> Bubble;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> Bubble{"BubbleChangeMask.Bubble"};
     // Grids of the odd (first, third, ...) and even columns; a grid's constraint count is the
     // number of bubbles per column.
-    Velmo::Engine::Ref<Velmo::Engine::GridLayout> BubbleOddGrid;
-    Velmo::Engine::Ref<Velmo::Engine::GridLayout> BubbleEvenGrid;
+    Velmo::Engine::AssetRef<Velmo::Engine::GridLayout> BubbleOddGrid{"BubbleChangeMask.BubbleOddGrid"};
+    Velmo::Engine::AssetRef<Velmo::Engine::GridLayout> BubbleEvenGrid{"BubbleChangeMask.BubbleEvenGrid"};
     float Duration = 1.0f;
     float DelayBaseTime = 0.2f;
     int BubbleColumn = 13;
     std::function<void()> CallBackAction;
     // In creation order.
-    std::vector<Velmo::Engine::Ref<Velmo::UI::TweenScale>> Bubbles;
+    Velmo::Engine::AssetRefs<Velmo::UI::TweenScale> Bubbles{"BubbleChangeMask.Bubbles"};
 
     // Builds the bubbles and plays them forwards (fromRightToLeft) or backwards.
     void Initialize(bool fromRightToLeft);

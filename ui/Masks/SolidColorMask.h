@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -15,8 +16,8 @@ class SolidColorMask : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/Foreground/SolidColorMask";
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> Mask;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Mask{"SolidColorMask.Mask"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"SolidColorMask.TweenA"};
     Velmo::Engine::Color MaskColor = Velmo::Engine::Color::white();
     std::function<void()> CallBackAciton;
     // The fade-in has finished and its callback has run.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Canvas.h"
@@ -15,8 +16,8 @@
 
 class FilterUnit : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<ButtonText> BtnText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"FilterUnit.Background"};
+    Velmo::Engine::AssetRef<ButtonText> BtnText{"FilterUnit.BtnText"};
     Velmo::Engine::Ref<Velmo::Engine::Label> _Text;
     int Index = 0;
     bool IsOpen = false;
@@ -36,12 +37,12 @@ public:
 
 class FilterWnd : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<FilterUnit> FilterUnitTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::Label> TitleText;
-    Velmo::Engine::Ref<Velmo::Engine::GridLayout> Group;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Interface;
+    Velmo::Engine::AssetRef<FilterUnit> FilterUnitTemplate{"FilterWnd.FilterUnitTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> TitleText{"FilterWnd.TitleText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::GridLayout> Group{"FilterWnd.Group"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Interface{"FilterWnd.Interface"};
     std::vector<std::string> Options;
-    std::vector<Velmo::Engine::Ref<FilterUnit>> FilterUnits;
+    Velmo::Engine::AssetRefs<FilterUnit> FilterUnits{"FilterWnd.FilterUnits"};
     std::function<void(int)> ClickAction;
     int Index = 0;
 

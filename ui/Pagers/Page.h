@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -12,10 +13,10 @@
 
 class Page : public Velmo::Engine::Component {
 public:
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> Pages;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectFrame;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LeftArrow;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RightArrow;
+    Velmo::Engine::AssetRefs<Velmo::Engine::Label> Pages{"Page.Pages"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectFrame{"Page.SelectFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LeftArrow{"Page.LeftArrow"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RightArrow{"Page.RightArrow"};
     std::function<void()> PageAction;
     int _TotalPage = 0;
     int _NowPage = 1;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -14,9 +15,9 @@
 
 class PagingNumberButton : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Button> Button;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Text;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Focus;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> Button{"PagingNumberButton.Button"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Text{"PagingNumberButton.Text"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Focus{"PagingNumberButton.Focus"};
     Velmo::Engine::Color FocusTextColor{1.0f, 0.7f, 0.35f, 1.0f};
     Velmo::Engine::Color NonFocusTextColor = Velmo::Engine::Color::white();
     Velmo::Engine::UIEvent<int> Click;
@@ -53,9 +54,9 @@ private:
 
 class PagingBar : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Button> BackwardButton;
-    Velmo::Engine::Ref<Velmo::Engine::Button> ForwardButton;
-    std::vector<Velmo::Engine::Ref<PagingNumberButton>> PagingNumberButtons;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> BackwardButton{"PagingBar.BackwardButton"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> ForwardButton{"PagingBar.ForwardButton"};
+    Velmo::Engine::AssetRefs<PagingNumberButton> PagingNumberButtons{"PagingBar.PagingNumberButtons"};
     int _CurrentPage = 1;
     int _MaxPage = 1;
     Velmo::Engine::UIEvent<int> CurrentPageChange;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Scene/SceneObject.h"
 #include "ui/Items/ItemKit.h"
@@ -14,8 +15,8 @@ public:
 
     Velmo::Engine::Ref<Velmo::Engine::Image> m_ItemIcon;
     Velmo::Engine::Ref<Velmo::Engine::Label> m_ItemNum;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"GetItemObj.Rank"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"GetItemObj.RankObj"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"GetItemObj.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"GetItemObj.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"GetItemObj.CrystalAtlas"};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/UI/Button.h"
@@ -21,17 +22,17 @@ class GetResultItem : public Velmo::Engine::Component {
 public:
     using GetItem = GameCore::QuestSystem::Protocols::Structure::GetItem;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemInfo;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemPic{"GetResultItem.ItemPic"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemInfo{"GetResultItem.ItemInfo"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemAmount{"GetResultItem.ItemAmount"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Rank{"GetResultItem.Rank"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ItemAtlas{"GetResultItem.ItemAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BadgeAtlas{"GetResultItem.BadgeAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> CrystalAtlas{"GetResultItem.CrystalAtlas"};
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ItemTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> ItemTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> InfoTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ItemTweenA{"GetResultItem.ItemTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> ItemTweenS{"GetResultItem.ItemTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> InfoTweenA{"GetResultItem.InfoTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankObj{"GetResultItem.RankObj"};
     Velmo::Engine::RoutineHandle ShowRoutine;
     std::shared_ptr<GetItem> Item;
 
@@ -54,20 +55,20 @@ public:
     static constexpr int PerRow = 5;
     static constexpr float RowHeight = 145.0f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> MainTitle;
-    Velmo::Engine::Ref<Velmo::Engine::Label> GetItemWord;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> MultiTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> MultiTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> GetItemWordTweenS;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> MultiTitleTweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ScrollBarTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::Transform> GetItemPart;
-    Velmo::Engine::Ref<GetResultItem> GetResultItemTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ClickPrompt;
-    Velmo::Engine::Ref<Velmo::Engine::Button> MultiBackgroundButton;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkipPart;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> MainTitle{"MultiGetItem.MainTitle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> GetItemWord{"MultiGetItem.GetItemWord"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> MultiTweenA{"MultiGetItem.MultiTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> MultiTweenS{"MultiGetItem.MultiTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> GetItemWordTweenS{"MultiGetItem.GetItemWordTweenS"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> MultiTitleTweenA{"MultiGetItem.MultiTitleTweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> ScrollBarTweenA{"MultiGetItem.ScrollBarTweenA"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> GetItemPart{"MultiGetItem.GetItemPart"};
+    Velmo::Engine::AssetRef<GetResultItem> GetResultItemTemplate{"MultiGetItem.GetResultItemTemplate"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ClickPrompt{"MultiGetItem.ClickPrompt"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> MultiBackgroundButton{"MultiGetItem.MultiBackgroundButton"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkipPart{"MultiGetItem.SkipPart"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GetItemSound{"MultiGetItem.GetItemSound"};
-    std::vector<Velmo::Engine::Ref<GetResultItem>> ResultItems;
+    Velmo::Engine::AssetRefs<GetResultItem> ResultItems{"MultiGetItem.ResultItems"};
     std::function<void()> CloseAction;
     Velmo::Engine::RoutineHandle ShowAniRoutine;
     std::vector<std::shared_ptr<GetItem>> GetItems;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/AudioClip.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
@@ -20,12 +21,12 @@ public:
     static constexpr const char* Path = "GUI/CommonWnd/SingleGetItem";
     static constexpr uint32_t InfoTextId = 2252;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemBackground;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Info;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuliParticle;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemBackground{"SingleGetItem.ItemBackground"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> ItemIcon{"SingleGetItem.ItemIcon"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Info{"SingleGetItem.Info"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"SingleGetItem.TweenA"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenScale> TweenS{"SingleGetItem.TweenS"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BuliParticle{"SingleGetItem.BuliParticle"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GetItemSound{"SingleGetItem.GetItemSound"};
     std::shared_ptr<GetItem> Item;
     std::function<void()> CloseAction;

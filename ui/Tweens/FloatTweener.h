@@ -17,6 +17,7 @@ public:
     virtual float value() = 0;
     virtual void setValue(float v) = 0;
 
+    bool MovesNothing() override { return from == to; }
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 

@@ -26,6 +26,10 @@ public:
     static TweenAlpha* Begin(Engine::SceneObject& object, float duration, float alpha) {
         return BeginTween<TweenAlpha>(object, duration, alpha);
     }
+    bool MovesNothing() override {
+        cache();
+        return !mCG || from == to;
+    }
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 

@@ -31,6 +31,10 @@ public:
     static TweenColor* Begin(Engine::SceneObject& object, float duration, Engine::Color color) {
         return BeginTween<TweenColor>(object, duration, color);
     }
+    bool MovesNothing() override {
+        cache();
+        return (!mRenderer || !mRenderer->material) && !mLight ? true : from == to;
+    }
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
     void SetCurrentValueToStart() { setValue(from); }

@@ -17,6 +17,7 @@ public:
     static TweenPosition* Begin(Engine::SceneObject& object, float duration, Engine::Vector3 pos) {
         return BeginTween<TweenPosition>(object, duration, pos);
     }
+    bool MovesNothing() override { return from == to; }
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
     void SetCurrentValueToStart() { setValue(from); }

@@ -28,6 +28,7 @@ public:
         }
         return comp;
     }
+    bool MovesNothing() override { return from == to; }
     void SetStartToCurrentValue() override { from = value().eulerAngles(); }
     void SetEndToCurrentValue() override { to = value().eulerAngles(); }
     void SetCurrentValueToStart() { setValue(Engine::Quaternion::euler(from)); }

@@ -17,6 +17,7 @@ public:
     static TweenScale* Begin(Engine::SceneObject& object, float duration, Engine::Vector3 scale) {
         return BeginTween<TweenScale>(object, duration, scale);
     }
+    bool MovesNothing() override { return from == to; }
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
     void SetCurrentValueToStart() { setValue(from); }

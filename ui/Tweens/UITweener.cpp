@@ -1,9 +1,11 @@
 #include "ui/Tweens/UITweener.h"
 
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Velmo::UI {
 namespace {
@@ -47,6 +49,9 @@ float UITweener::amountPerDelta() {
 void UITweener::setTweenFactor(float factor) { mFactor = clamp01(factor); }
 
 void UITweener::Play(bool forward) {
+    if (scene() && MovesNothing())
+        if (std::string part = Engine::AssetAudit::PartName(sceneObject()); !part.empty())
+            Engine::AssetAudit::Report("tween moves nothing: " + part);
     IsForward = forward;
     mStarted = false;
     mAmountPerDelta = std::abs(amountPerDelta());

@@ -62,6 +62,9 @@ public:
 
     // Shapes `factor` and applies it.
     void Sample(float factor, bool isFinished);
+    // Whether playing it would change nothing (`from` equal to `to`, or nothing to act on): an
+    // asset's tween the code plays must move something.
+    virtual bool MovesNothing() { return false; }
     virtual void SetStartToCurrentValue() {}
     virtual void SetEndToCurrentValue() {}
     // When not started yet, takes the target's current value as `from` and `to`.

@@ -1,6 +1,7 @@
 // Hover feedback: the pointer over the button shows the hover scale on its target.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -10,7 +11,7 @@
 class ButtonChangeScale : public Velmo::Engine::Component, public Velmo::Engine::PointerHandler {
 public:
     // Its own transform when left empty.
-    Velmo::Engine::Ref<Velmo::Engine::Transform> Target;
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> Target{"ButtonChangeScale.Target"};
     Velmo::Engine::Vector3 NormalScale = Velmo::Engine::Vector3::one();
     Velmo::Engine::Vector3 HoverScale = Velmo::Engine::Vector3::one();
 

@@ -1,13 +1,14 @@
 // Button skin that moves its picture for each state.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/UI/Image.h"
 #include "ui/Widgets/ButtonSkin.h"
 
 class ButtonImage : public ButtonSkin {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Image> Pic;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Pic{"ButtonImage.Pic"};
     Velmo::Engine::Vector3 NormalPosition;
     Velmo::Engine::Vector3 HighlightPosition;
     Velmo::Engine::Vector3 PressPosition;

@@ -3,6 +3,7 @@
 // to snap wins.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Transform.h"
@@ -12,7 +13,7 @@ class ButtonScale : public ButtonSkin {
 public:
     static constexpr float AnimationTime = 0.05f;
 
-    Velmo::Engine::Ref<Velmo::Engine::Transform> Target;
+    Velmo::Engine::AssetRef<Velmo::Engine::Transform> Target{"ButtonScale.Target"};
     Velmo::Engine::Vector3 NormalScale;
     Velmo::Engine::Vector3 HighlightScale;
     Velmo::Engine::Vector3 PressScale;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Button.h"
@@ -13,7 +14,7 @@ class ButtonSkin : public Velmo::Engine::Component, public Velmo::Engine::Pointe
 public:
     enum class StatusType : uint8_t { Normal = 0, Highlight = 1, Press = 2, Disable = 3 };
 
-    Velmo::Engine::Ref<Velmo::Engine::Button> Btn;
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> Btn{"ButtonSkin.Btn"};
     bool _Interactable = true;
     bool IsEnter = false;
     bool IsDown = false;

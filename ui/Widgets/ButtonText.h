@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
 #include "engine/UI/Label.h"
@@ -15,9 +16,9 @@ public:
     using Color = Velmo::Engine::Color;
     using Vector3 = Velmo::Engine::Vector3;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> Word;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Word{"ButtonText.Word"};
     // May be missing: then only the label changes.
-    Velmo::Engine::Ref<Velmo::Engine::Outline> WordOutline;
+    Velmo::Engine::AssetRef<Velmo::Engine::Outline> WordOutline{"ButtonText.WordOutline"};
     Vector3 NormalPosition;
     Color NormalColor;
     Color NormalOutlineColor;

@@ -1,6 +1,7 @@
 // Hover feedback: the pointer over the button shows the hover colour on a label.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -10,7 +11,7 @@
 class ButtonTextChangeColor : public Velmo::Engine::Component, public Velmo::Engine::PointerHandler {
 public:
     // The first label found from this object upwards when left empty.
-    Velmo::Engine::Ref<Velmo::Engine::Label> Target;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Target{"ButtonTextChangeColor.Target"};
     Velmo::Engine::Color NormalColor;
     Velmo::Engine::Color HoverColor;
 

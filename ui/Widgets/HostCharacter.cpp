@@ -67,7 +67,7 @@ HostCharacter& BuildHostCharacter(SceneObject& part, const HostCharacterLayout& 
     b.image(layout.Body, &H::Body).sceneObject().setActive(false);
     b.image(layout.Face, &H::Face).sceneObject().setActive(false);
     b.object(layout.Bubble, &H::Bubble).setActive(false);
-    const auto frame = [&](std::string_view path, Ref<SceneObject> H::*field) {
+    const auto frame = [&](std::string_view path, AssetRef<SceneObject> H::*field) {
         if (layout.PicturedFrames)
             b.bind(field, b.image(path).sceneObject());
         else

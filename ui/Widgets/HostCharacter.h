@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -32,9 +33,13 @@ public:
 
     using Loaded = std::function<void(const std::string& path, const std::shared_ptr<Velmo::Engine::Sprite>& sprite)>;
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> Body, Face;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Bubble, BubbleBg, NameFrame;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Talk, Name;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Body{"HostCharacter.Body"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Face{"HostCharacter.Face"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Bubble{"HostCharacter.Bubble"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> BubbleBg{"HostCharacter.BubbleBg"};
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NameFrame{"HostCharacter.NameFrame"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Talk{"HostCharacter.Talk"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Name{"HostCharacter.Name"};
 
     // Writes the name and the line and sizes the bubble to them; the bubble shows only when there
     // is a line to say.

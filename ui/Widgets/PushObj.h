@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
@@ -11,9 +12,9 @@
 
 class PushObj : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Btn;
-    Velmo::Engine::Ref<Velmo::Engine::Label> OnText;
-    Velmo::Engine::Ref<Velmo::Engine::Label> OffText;
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Btn{"PushObj.Btn"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnText{"PushObj.OnText"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffText{"PushObj.OffText"};
     Velmo::Engine::Color OnColor{79.0f / 255.0f, 62.0f / 255.0f, 57.0f / 255.0f, 1.0f};
     Velmo::Engine::Color OffColor{214.0f / 255.0f, 186.0f / 255.0f, 171.0f / 255.0f, 1.0f};
     std::function<void(PushObj&, bool)> ClickAction;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
@@ -17,7 +18,7 @@ class SelectBtn : public Velmo::Engine::Component {
 public:
     enum class SelectType : int32_t { HERORANK = 0, BADGESTYLE = 1, BADGERANK = 2 };
 
-    Velmo::Engine::Ref<Velmo::Engine::Image> BtnBg;
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> BtnBg{"SelectBtn.BtnBg"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> BtnBgAtlas{"SelectBtn.BtnBgAtlas"};
     int m_Target = 0;
     bool m_Click = false;

@@ -1,6 +1,7 @@
 // Colours a slider switch's on and off labels: on above 0, off otherwise.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Button.h"
@@ -8,9 +9,9 @@
 
 class SliderSwitchLabelController : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Slider> Slider;
-    Velmo::Engine::Ref<Velmo::Engine::Label> OnLabel;
-    Velmo::Engine::Ref<Velmo::Engine::Label> OffLabel;
+    Velmo::Engine::AssetRef<Velmo::Engine::Slider> Slider{"SliderSwitchLabelController.Slider"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OnLabel{"SliderSwitchLabelController.OnLabel"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> OffLabel{"SliderSwitchLabelController.OffLabel"};
     Velmo::Engine::Color ActiveColor;
     Velmo::Engine::Color InactiveColor;
 

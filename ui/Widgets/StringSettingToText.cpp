@@ -1,5 +1,6 @@
 #include "ui/Widgets/StringSettingToText.h"
 
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "ui/UIHost.h"
@@ -8,6 +9,10 @@ using Velmo::Engine::Label;
 
 Label* StringSettingToText::Target() {
     if (!Text) Text = getComponent<Label>();
+    // A text with no label to show it in: the asset left the label out.
+    if (!Text)
+        if (std::string part = Velmo::Engine::AssetAudit::PartName(sceneObject()); !part.empty())
+            Velmo::Engine::AssetAudit::Report("text finds no label: " + part + " (text " + std::to_string(StringId) + ")");
     return Text.get();
 }
 

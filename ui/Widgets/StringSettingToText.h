@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
@@ -13,7 +14,7 @@
 class StringSettingToText : public Velmo::Engine::Component, public IWaitableStarter {
 public:
     // The label to fill; the component's own label when left empty.
-    Velmo::Engine::Ref<Velmo::Engine::Label> Text;
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Text{"StringSettingToText.Text"};
     uint32_t StringId = 0;
 
     bool Started() const override { return m_Started; }

@@ -1,6 +1,7 @@
 // Shows a toggle's check-mark label exactly while the toggle is on.
 #pragma once
 
+#include "engine/Assets/AssetRef.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -8,8 +9,8 @@
 
 class ToggleLabelController : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Toggle> Toggle;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CheckmarkText;
+    Velmo::Engine::AssetRef<Velmo::Engine::Toggle> Toggle{"ToggleLabelController.Toggle"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> CheckmarkText{"ToggleLabelController.CheckmarkText"};
 
     // Bound to the toggle's change event in the asset.
     void OnValueChange() {

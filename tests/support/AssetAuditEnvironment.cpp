@@ -1,6 +1,8 @@
-// The composed client's tests fail on any gap the asset audit recorded: a registered asset that
-// leaves out a field its code reads, or an atlas asked for a sprite it lacks, is a behaviour that
-// never runs in the program even where the test's own checks pass.
+// Every suite that builds windows fails on any gap the asset audit recorded during its run: a
+// registered asset that leaves out a field or handle its code reads, an atlas asked for a sprite
+// it lacks, a part shown that draws nothing, a tween that moves nothing. Such a gap is a
+// behaviour that never runs in the program even where the test's own checks pass. A test that
+// provokes a gap on purpose clears the audit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +17,7 @@ public:
     void TearDown() override {
         std::string gaps;
         for (const std::string& gap : Velmo::Engine::AssetAudit::Reports()) gaps += "\n  " + gap;
-        EXPECT_TRUE(gaps.empty()) << "registered assets left out what their code read:" << gaps;
+        EXPECT_TRUE(gaps.empty()) << "registered assets left out what their code read or showed:" << gaps;
     }
 };
 
