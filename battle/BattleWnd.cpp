@@ -245,7 +245,7 @@ bool BattleWnd::RecoverBattleOrderAndCheckRulingResut() {
     // An unreadable record is no battle to resume: it goes, and the battle starts afresh.
     if (!orders) {
         prefs->DeleteKey(BattleRecordKey());
-        prefs->Save();
+        PlayerPrefsManager::Commit();
         return true;
     }
     if (orders->empty()) return true;
@@ -403,7 +403,7 @@ void BattleWnd::WaveInitialize() {
 void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter) {
     if (auto* prefs = PlatformServices::Current().Preferences.get()) {
         prefs->DeleteKey(BattleRecordKey());
-        prefs->Save();
+        PlayerPrefsManager::Commit();
     }
     if (Scene* s = scene(); s && s->time().timeScale != 1.0f) {
         s->setTimeScale(1.0f);

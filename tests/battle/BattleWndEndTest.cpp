@@ -2,8 +2,8 @@
 // mask, the time-out with its resend and the declined resend that lifts the mask and offers sending
 // again or leaving (which loses the result), a reply that comes after the time-out, the server's
 // replay judging a changed order as DATA_ERROR and the window taking it as not won, a first clear
-// with the stage's end story before the report, the way out after a retreat, and the way back to
-// the page that asked for a material's sources.
+// with the stage's end story before the report, the way out after a retreat, each road with a store
+// that refuses its commits, and the way back to the page that asked for a material's sources.
 #include "battle/BattleWnd.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +406,56 @@ TEST_F(BattleWndEndTest, AnAcceptedRetreatLeavesTheBattleForTheStage) {
     // Gone, the window hears no more replies.
     EXPECT_EQ(BattleProtocolHandle::ExitBattleResponse.SubscriberCount(), 0u);
     EXPECT_EQ(BattleProtocolHandle::BattleEndResponse.SubscriberCount(), 0u);
+}
+
+// A store that refuses its commits (a full disk, a locked file) stops no road of the battle: a
+// start that drops an unreadable record plays, the end reply shows its report, an accepted retreat
+// takes the window away. The record's removal waits for the next commit.
+TEST_F(BattleWndEndTest, AStoreThatRefusesItsCommitsStopsNoRoadOfTheBattle) {
+    struct Case {
+        const char* name;
+        const char* record;  // stored before the window opens
+        std::function<bool(BattleWnd&)> road;
+    };
+    const Case cases[] = {
+        {"a start dropping an unreadable record", "{",
+         [this](BattleWnd& wnd) { return RunUntil([&] { return wnd.InitailIsFinished; }); }},
+        {"the end reply", nullptr,
+         [this](BattleWnd&) {
+             EXPECT_TRUE(RunUntil([&] { return Sent() != 0 || !m_Wnd; })) << "the end request goes out";
+             if (!m_Wnd) return false;
+             auto reply = std::make_shared<M2C_BattleEnd>();
+             reply->Result = M2C_BattleEnd::ResultType::WIN;
+             Deliver(reply);
+             return RunUntil([&] { return Report() && Report()->Started && Report()->Data; }, 100);
+         }},
+        {"an accepted retreat", nullptr,
+         [this](BattleWnd& wnd) {
+             EXPECT_TRUE(RunUntil([&] { return wnd.InitailIsFinished; }));
+             Deliver(std::make_shared<M2C_ExitBattle>());
+             return RunUntil([&] { return !m_Wnd; }, 200);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Prefs->RefuseSaves = false;
+        m_Prefs->SetString(RecordKey(), c.record ? c.record : "[]");
+        m_Prefs->Save();
+        m_Prefs->RefuseSaves = true;
+        m_Log.Clear();
+        m_AppRandom = Velmo::Utilities::MersenneTwister(7);
+        BattleWnd& wnd = Open(Corpus::MakeCreateBattleData(StageScenario()));
+        EXPECT_TRUE(c.road(wnd));
+        EXPECT_FALSE(m_Prefs->HasKey(RecordKey()));
+        EXPECT_TRUE(m_Log.Contains("Preferences not saved, kept for the next save"));
+        m_Prefs->RefuseSaves = false;
+        EXPECT_TRUE(PlayerPrefsManager::Commit());
+        EXPECT_FALSE(m_Prefs->Saved().Has(RecordKey()));
+        if (m_Wnd) destroy(&m_Wnd->sceneObject());
+        m_Clock.frames(1);
+        m_Client->Sent.clear();
+        BattleWnd::IsBattleOpen = false;
+    }
 }
 
 // A report left after a sortie from a material's sources goes back to the page that asked, with
