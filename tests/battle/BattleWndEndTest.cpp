@@ -3,7 +3,8 @@
 // again or leaving (which loses the result), a reply that comes after the time-out, the server's
 // replay judging a changed order as DATA_ERROR and the window taking it as not won, a first clear
 // with the stage's end story before the report, the way out after a retreat, each road with a store
-// that refuses its commits, and the way back to the page that asked for a material's sources.
+// that refuses its commits, a window that fails to load and the next battle, and the way back to
+// the page that asked for a material's sources.
 #include "battle/BattleWnd.h"
 
 #include <gtest/gtest.h>
@@ -456,6 +457,51 @@ TEST_F(BattleWndEndTest, AStoreThatRefusesItsCommitsStopsNoRoadOfTheBattle) {
         m_Client->Sent.clear();
         BattleWnd::IsBattleOpen = false;
     }
+}
+
+// A battle whose window cannot load (its bundle failed to download) leaves no battle open, so the
+// next create reply opens its window.
+TEST_F(BattleWndEndTest, ABattleWhoseWindowFailsToLoadLetsTheNextOneOpen) {
+    struct Unset {
+        Velmo::Testing::TestUIHost& host;
+        ~Unset() {
+            WindowCreators::BattleWnd = nullptr;
+            host.Loader = nullptr;
+        }
+    } unset{m_Host};
+    WindowCreators::BattleWnd = &BattleWnd::Create;
+    GData::WorldParent = &m_World;
+    const std::string failure = "Bundle 'assets-bundles-gui-battle' could not be downloaded.";
+    bool fails = true;
+    m_Host.Loader = [&](std::string_view path) {
+        if (!fails || path != BattleWnd::Path) return AssetCatalogue::instance().loadAsync(path);
+        auto failed = std::make_shared<AssetRequest>();
+        failed->complete(nullptr, failure);
+        return failed;
+    };
+    const auto create = [] {
+        auto reply = std::make_shared<GameCore::BattleSystem::Protocols::M2C_CreateBattle>();
+        reply->Result = GameCore::BattleSystem::Protocols::CreateBattleResultType::SUCCESS;
+        reply->Data = Corpus::MakeCreateBattleData(StageScenario());
+        return reply;
+    };
+    const auto battleWnd = [this]() -> BattleWnd* { return m_World.getComponentInChildren<BattleWnd>(true); };
+
+    Deliver(create());
+    EXPECT_TRUE(BattleWnd::IsBattleOpen);
+    EXPECT_TRUE(RunUntil([] { return AlertWnd::Instance && AlertWnd::Instance->sceneObject().activeSelf(); }, 100));
+    EXPECT_EQ(AlertWnd::Instance->CommentText->text(), failure);
+    EXPECT_EQ(battleWnd(), nullptr);
+    EXPECT_FALSE(BattleWnd::IsBattleOpen);
+    AlertWnd::Delete();
+
+    fails = false;
+    Deliver(create());
+    EXPECT_TRUE(RunUntil([&] { return battleWnd() != nullptr; }, 100)) << "the next battle opens";
+    EXPECT_TRUE(BattleWnd::IsBattleOpen);
+    if (BattleWnd* wnd = battleWnd()) destroy(&wnd->sceneObject());
+    m_Clock.frames(1);
+    EXPECT_FALSE(BattleWnd::IsBattleOpen);
 }
 
 // A report left after a sortie from a material's sources goes back to the page that asked, with
