@@ -299,9 +299,8 @@ void SpeedControl::AddSpeed() {
     Speed = Speed + 1.0f;
     if (Speed > 3.0f) Speed = 1.0f;
     if (m_NeedChangeSpeed && TimeScale() > 0.0f) SetTimeScale(Speed);
-    auto& preferences = PlatformServices::RequirePreferences();
-    preferences.SetFloat(PlayerPrefsManager::AccountKey(BATTLE_SPEED), Speed);
-    preferences.Save();
+    PlatformServices::RequirePreferences().SetFloat(PlayerPrefsManager::AccountKey(BATTLE_SPEED), Speed);
+    PlayerPrefsManager::Commit();
     UpdateSpeedText();
 }
 

@@ -67,9 +67,20 @@ std::vector<GameCore::BattleSystem::Model::StageDataPtr> StageRecords() {
 // ---- Creation and the start sequence -----------------------------------------------------------
 
 Routine BattleWnd::Create(SceneObject& parent, CreateBattleDataPtr battleData) {
+    // A load that opens no window (the asset or its bundle missing, or the routine stopped on the
+    // way) leaves no battle open, so that the next create or restore reply is heard again.
+    struct OpenedOrCleared {
+        bool Opened = false;
+        ~OpenedOrCleared() {
+            if (Opened) return;
+            IsBattleOpen = false;
+            Console::warning("Battle window not opened: its asset did not load");
+        }
+    } opening;
     Routine load = WindowLoader::Load<BattleWnd>(
         Path, &parent,
-        [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
+        [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); },
+        [&opening](BattleWnd&) { opening.Opened = true; });
     co_await std::move(load);
 }
 
@@ -245,7 +256,7 @@ bool BattleWnd::RecoverBattleOrderAndCheckRulingResut() {
     // An unreadable record is no battle to resume: it goes, and the battle starts afresh.
     if (!orders) {
         prefs->DeleteKey(BattleRecordKey());
-        prefs->Save();
+        PlayerPrefsManager::Commit();
         return true;
     }
     if (orders->empty()) return true;
@@ -403,7 +414,7 @@ void BattleWnd::WaveInitialize() {
 void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter) {
     if (auto* prefs = PlatformServices::Current().Preferences.get()) {
         prefs->DeleteKey(BattleRecordKey());
-        prefs->Save();
+        PlayerPrefsManager::Commit();
     }
     if (Scene* s = scene(); s && s->time().timeScale != 1.0f) {
         s->setTimeScale(1.0f);

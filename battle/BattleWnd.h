@@ -83,6 +83,7 @@ public:
 
     static const std::string Path;
     // A battle window is open or about to be; a second create or restore reply is ignored meanwhile.
+    // Cleared when the window goes, or when its load opens none.
     static inline bool IsBattleOpen = false;
     static constexpr const char* Back01Path = BattleLoadInfo::Back01Path;
     static constexpr const char* Back02Path = BattleLoadInfo::Back02Path;

@@ -7,6 +7,7 @@
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleExtensions.h"
@@ -88,7 +89,7 @@ void BattleWnd::BattleEnd(const M2C_BattleEnd& protocol) {
     CloseEndDialog();
     if (auto* prefs = PlatformServices::Current().Preferences.get()) {
         prefs->DeleteKey(BattleRecordKey());
-        prefs->Save();
+        PlayerPrefsManager::Commit();
     }
     if (UpanishadsControl) UpanishadsControl->Close();
     auto reply = std::make_shared<const M2C_BattleEnd>(protocol);

@@ -249,6 +249,11 @@ Routine BattleWnd::LeaveSelectMyTargetMode() {
     for (auto& record : BattleHeroInfos) record.SetSelect(acting);
     for (auto& record : BattleMonsterInfos) record.SetSelect(aimed, mainTarget);
 
+    // A choice made before the opening moves end stops them where they are: left running, they
+    // would drive the camera and heroes beside the way back, and the opening formation's end would
+    // clear the handle of the way back that this exit waits for.
+    if (CameraMoveRoutine.isRunning()) stopRoutine(CameraMoveRoutine);
+    if (SelectHeroMoveRoutine.isRunning()) stopRoutine(SelectHeroMoveRoutine);
     Routine formation = CancelSelectMyTargetControlMove();
     SelectHeroMoveRoutine = startRoutine(std::move(formation));
     Routine camera = CameraMoveAnimation(Distance, LookAt, SelectMoveSeconds);

@@ -11,6 +11,7 @@
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleWnd.h"
 #include "battle/CycleBackground.h"
@@ -200,7 +201,7 @@ void SkillEditor::SelectHero(HeroControl& hero) {
         for (int32_t n = 1; n <= 3; ++n)
             if (side[static_cast<size_t>(n - 1)]->get() == &hero) p.SetInt(key, stored == n ? -1 : n);
     }
-    p.Save();
+    PlayerPrefsManager::Commit();
     ApplySelection();
 }
 

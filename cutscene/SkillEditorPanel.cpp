@@ -7,6 +7,7 @@
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleWnd.h"
 #include "battle/CycleBackground.h"
@@ -62,7 +63,7 @@ bool SkillEditor::TakeNameFields(const std::vector<InputRef>& fields, std::strin
     }
     value = joined;
     Prefs().SetString(key, value);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     return true;
 }
 
@@ -167,14 +168,14 @@ void SkillEditor::ClickChangeShowGroup() {
                    : NowShowGroup == ShowGroup::MISS ? ShowGroup::DEAD
                                                      : ShowGroup::HIT;
     Prefs().SetInt(SHOW_GROUP, static_cast<int32_t>(NowShowGroup));
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ApplyShowGroupWord();
 }
 
 void SkillEditor::ClickSoloOrAll() {
     AllSkill = !AllSkill;
     Prefs().SetInt(SOLO_OR_ALL, AllSkill ? 0 : 1);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ApplySoloOrAllWord();
 }
 
@@ -182,7 +183,7 @@ void SkillEditor::StyleChange(bool isRight) {
     bool& styleA = isRight ? RightStyleA : LeftStyleA;
     styleA = !styleA;
     Prefs().SetInt(isRight ? RIGHT_STYLE : LEFT_STYLE, styleA ? 0 : 1);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     for (auto* unit : Side(isRight))
         if (*unit) {
             (*unit)->SetIsStyleA(styleA);
@@ -195,7 +196,7 @@ void SkillEditor::ModeChange(bool isRight) {
     Mode& mode = isRight ? RightMode : LeftMode;
     mode = mode == Mode::NORMAL ? Mode::BOSS : Mode::NORMAL;
     Prefs().SetInt(isRight ? RIGHT_MODE : LEFT_MODE, mode == Mode::BOSS ? 1 : 0);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ShowFigures(isRight);
     ApplySelection();
     ApplyModeWords();
@@ -206,7 +207,7 @@ void SkillEditor::ModeChange(bool isRight) {
 void SkillEditor::ChangeCycleBackground() {
     IsCycleBackground = !IsCycleBackground;
     Prefs().SetInt(CYCLE_BACKGROUND, IsCycleBackground ? 1 : 0);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ApplyCycleBackground();
 }
 
@@ -258,7 +259,7 @@ void SkillEditor::HurtChange() {
     }
     Hurt = value;
     Prefs().SetString(HURT, text);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
 }
 
 void SkillEditor::DistanceChange(InputField& input) {
@@ -266,7 +267,7 @@ void SkillEditor::DistanceChange(InputField& input) {
     if (!value || *value == Distance) return;
     Distance = *value;
     Prefs().SetFloat(DISTANCE, Distance);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ApplyCamera();
 }
 
@@ -277,7 +278,7 @@ void SkillEditor::ChangeLookAt(InputField& input) {
     if (!value || *value == target) return;
     target = *value;
     Prefs().SetFloat(x ? LOOK_AT_X : LOOK_AT_Y, target);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ApplyCamera();
 }
 
@@ -291,7 +292,7 @@ void SkillEditor::ChangeFrontPosition(InputField& input) {
     if (!value || *value == *target.first) return;
     *target.first = *value;
     Prefs().SetFloat(target.second, *value);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ApplyFrontPositions();
 }
 
@@ -303,7 +304,7 @@ void SkillEditor::ChangeBossPosition(InputField& input) {
     if (!value || *value == target) return;
     target = *value;
     Prefs().SetFloat(x ? LEFT_BOSS_POSITION_X : LEFT_BOSS_POSITION_Y, target);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     LeftBossPosition.z = HeroControl::GetShadowScaleOneZ(LeftBossPosition.y);
     ApplyBossPosition();
 }
@@ -316,7 +317,7 @@ void SkillEditor::ChangeBossScale(InputField& input) {
     if (!value || *value == target) return;
     target = *value;
     Prefs().SetFloat(x ? LEFT_BOSS_SCALE_X : LEFT_BOSS_SCALE_Y, target);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     ApplyBossScale();
 }
 
@@ -334,7 +335,7 @@ void SkillEditor::ShadwScaleChange(InputField& input) {
         if (!value) return;
         *factor = *value;
         Prefs().SetFloat(key, *value);
-        Prefs().Save();
+        PlayerPrefsManager::Commit();
         break;
     }
     ApplyShadowFactors();

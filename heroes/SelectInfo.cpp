@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "core/Loggers/Logger.h"
 
 using Velmo::Loggers::Logger;
@@ -42,7 +43,6 @@ std::optional<SelectInfo> SelectInfo::Load(const std::string& key) {
 }
 
 void SelectInfo::Save(const std::string& key) const {
-    auto& preferences = PlatformServices::RequirePreferences();
-    preferences.SetString(key, ToJson());
-    preferences.Save();
+    PlatformServices::RequirePreferences().SetString(key, ToJson());
+    PlayerPrefsManager::Commit();
 }

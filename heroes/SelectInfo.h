@@ -21,5 +21,6 @@ struct SelectInfo {
     static std::optional<SelectInfo> FromJson(std::string_view text, std::string_view key);
 
     static std::optional<SelectInfo> Load(const std::string& key);
+    // Written and committed at once; a commit the store refuses is logged and stays pending.
     void Save(const std::string& key) const;
 };

@@ -402,6 +402,24 @@ TEST_F(ActionBarTest, SpeedCyclesOneToThreeAndNeverUnpausesTheGame) {
     EXPECT_EQ(m_Bar.scene.time().timeScale, speed.Speed) << "the menu closing puts the speed back";
 }
 
+// A store that refuses its commit (a full disk, a locked file) keeps the new speed pending; the
+// button still shows it and the game takes it.
+TEST_F(ActionBarTest, ASpeedTheStoreRefusesToCommitIsShownAndTakenAllTheSame) {
+    SpeedControl& speed = m_Bar.scene.createObject("Speed").addComponent<SpeedControl>();
+    speed.SpeedText = m_Bar.scene.createObject("Text").addComponent<Label>();
+    speed.Initialize();
+    speed.SetNeedChangeSpeed(true);
+    m_Prefs->RefuseSaves = true;
+    speed.AddSpeed();
+    EXPECT_EQ(speed.SpeedText->text(), "<size=18>x</size>2");
+    EXPECT_EQ(m_Bar.scene.time().timeScale, 2.0f);
+    EXPECT_EQ(m_Prefs->GetFloat(PlayerPrefsManager::AccountKey("BattleSpeed")), 2.0f);
+    EXPECT_FALSE(m_Prefs->Saved().Has(PlayerPrefsManager::AccountKey("BattleSpeed")));
+    m_Prefs->RefuseSaves = false;
+    EXPECT_TRUE(PlayerPrefsManager::Commit());
+    EXPECT_EQ(m_Prefs->Saved().GetFloat(PlayerPrefsManager::AccountKey("BattleSpeed"), 0.0f), 2.0f);
+}
+
 TEST_F(ActionBarTest, TheTutorialForcesAutoPlayOff) {
     SceneObject& object = m_Bar.scene.createObject("Auto");
     AutoBattleControl& autoPlay = object.addComponent<AutoBattleControl>();

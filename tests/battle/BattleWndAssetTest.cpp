@@ -103,29 +103,24 @@ TEST_F(BattleWndAssetTest, TheUnitPopupShowsAMonstersNameBuffsAndDescriptionAndA
     BattleWnd& wnd = OpenToManualTurn();
     BattleMonsterInfo* monster = FirstMonster();
     ASSERT_NE(monster, nullptr);
-    auto* unit = static_cast<BattleMonster*>(monster->Unit);
     Pointer::down(TouchOf(*monster));
     m_Step.advance(1.0f);
     Pointer::up(TouchOf(*monster));
     UnitInfo& info = *wnd.UnitInfoOverlay;
     ASSERT_TRUE(info.sceneObject().activeInHierarchy()) << "a long press opens the popup";
-    EXPECT_EQ(info.UnitName->text(), unit->Name());
-    EXPECT_EQ(Tabs(info), unit->Description().empty() ? "o--" : "o+-");
+    // The fixture's first monster: a slime with a description and, at its first turn, no buff that
+    // shows an icon. Its buff rows are the popup's own test's.
+    EXPECT_EQ(info.UnitName->text(), "Slime");
+    EXPECT_EQ(Tabs(info), "o+-");
     EXPECT_TRUE(info.BuffPart->activeInHierarchy());
-    // The row list and the notice agree with the monster's shown buffs.
     size_t rows = 0;
     for (const auto& row : info.BuffInfos)
-        if (row && row->sceneObject().activeSelf()) {
-            ++rows;
-            EXPECT_FALSE(row->BuffIcon->spriteName().empty());
-        }
-    EXPECT_EQ(rows, unit->ShowIconBuffs().size());
-    EXPECT_EQ(info.NoBuffTip->activeSelf(), rows == 0);
-    if (!unit->Description().empty()) {
-        Pointer::tap(info.MonsterInfoBtn->sceneObject());
-        EXPECT_TRUE(info.MonsterDescriptionObj->activeInHierarchy());
-        EXPECT_EQ(info.MonsterDescription->text(), unit->Description());
-    }
+        if (row && row->sceneObject().activeSelf()) ++rows;
+    EXPECT_EQ(rows, 0u);
+    EXPECT_TRUE(info.NoBuffTip->activeSelf());
+    Pointer::tap(info.MonsterInfoBtn->sceneObject());
+    EXPECT_TRUE(info.MonsterDescriptionObj->activeInHierarchy());
+    EXPECT_EQ(info.MonsterDescription->text(), "A wobbling slime.");
     // The popup takes the touches around it; its close button closes it.
     EXPECT_TRUE(info.sceneObject().find("Blocker")->getComponent<Image>()->raycastTarget);
     Pointer::tap(Velmo::Testing::ObjectAt(info, "Panel/CloseBtn"));

@@ -2,7 +2,8 @@
 // mask, the time-out with its resend and the declined resend that lifts the mask and offers sending
 // again or leaving (which loses the result), a reply that comes after the time-out, the server's
 // replay judging a changed order as DATA_ERROR and the window taking it as not won, a first clear
-// with the stage's end story before the report, the way out after a retreat, and the way back to
+// with the stage's end story before the report, the way out after a retreat, each road with a store
+// that refuses its commits, a window that fails to load and the next battle, and the way back to
 // the page that asked for a material's sources.
 #include "battle/BattleWnd.h"
 
@@ -406,6 +407,101 @@ TEST_F(BattleWndEndTest, AnAcceptedRetreatLeavesTheBattleForTheStage) {
     // Gone, the window hears no more replies.
     EXPECT_EQ(BattleProtocolHandle::ExitBattleResponse.SubscriberCount(), 0u);
     EXPECT_EQ(BattleProtocolHandle::BattleEndResponse.SubscriberCount(), 0u);
+}
+
+// A store that refuses its commits (a full disk, a locked file) stops no road of the battle: a
+// start that drops an unreadable record plays, the end reply shows its report, an accepted retreat
+// takes the window away. The record's removal waits for the next commit.
+TEST_F(BattleWndEndTest, AStoreThatRefusesItsCommitsStopsNoRoadOfTheBattle) {
+    struct Case {
+        const char* name;
+        const char* record;  // stored before the window opens
+        std::function<bool(BattleWnd&)> road;
+    };
+    const Case cases[] = {
+        {"a start dropping an unreadable record", "{",
+         [this](BattleWnd& wnd) { return RunUntil([&] { return wnd.InitailIsFinished; }); }},
+        {"the end reply", nullptr,
+         [this](BattleWnd&) {
+             EXPECT_TRUE(RunUntil([&] { return Sent() != 0 || !m_Wnd; })) << "the end request goes out";
+             if (!m_Wnd) return false;
+             auto reply = std::make_shared<M2C_BattleEnd>();
+             reply->Result = M2C_BattleEnd::ResultType::WIN;
+             Deliver(reply);
+             return RunUntil([&] { return Report() && Report()->Started && Report()->Data; }, 100);
+         }},
+        {"an accepted retreat", nullptr,
+         [this](BattleWnd& wnd) {
+             EXPECT_TRUE(RunUntil([&] { return wnd.InitailIsFinished; }));
+             Deliver(std::make_shared<M2C_ExitBattle>());
+             return RunUntil([&] { return !m_Wnd; }, 200);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Prefs->RefuseSaves = false;
+        m_Prefs->SetString(RecordKey(), c.record ? c.record : "[]");
+        m_Prefs->Save();
+        m_Prefs->RefuseSaves = true;
+        m_Log.Clear();
+        m_AppRandom = Velmo::Utilities::MersenneTwister(7);
+        BattleWnd& wnd = Open(Corpus::MakeCreateBattleData(StageScenario()));
+        EXPECT_TRUE(c.road(wnd));
+        EXPECT_FALSE(m_Prefs->HasKey(RecordKey()));
+        EXPECT_TRUE(m_Log.Contains("Preferences not saved, kept for the next save"));
+        m_Prefs->RefuseSaves = false;
+        EXPECT_TRUE(PlayerPrefsManager::Commit());
+        EXPECT_FALSE(m_Prefs->Saved().Has(RecordKey()));
+        if (m_Wnd) destroy(&m_Wnd->sceneObject());
+        m_Clock.frames(1);
+        m_Client->Sent.clear();
+        BattleWnd::IsBattleOpen = false;
+    }
+}
+
+// A battle whose window cannot load (its bundle failed to download) leaves no battle open, so the
+// next create reply opens its window.
+TEST_F(BattleWndEndTest, ABattleWhoseWindowFailsToLoadLetsTheNextOneOpen) {
+    struct Unset {
+        Velmo::Testing::TestUIHost& host;
+        ~Unset() {
+            WindowCreators::BattleWnd = nullptr;
+            host.Loader = nullptr;
+        }
+    } unset{m_Host};
+    WindowCreators::BattleWnd = &BattleWnd::Create;
+    GData::WorldParent = &m_World;
+    const std::string failure = "Bundle 'assets-bundles-gui-battle' could not be downloaded.";
+    bool fails = true;
+    m_Host.Loader = [&](std::string_view path) {
+        if (!fails || path != BattleWnd::Path) return AssetCatalogue::instance().loadAsync(path);
+        auto failed = std::make_shared<AssetRequest>();
+        failed->complete(nullptr, failure);
+        return failed;
+    };
+    const auto create = [] {
+        auto reply = std::make_shared<GameCore::BattleSystem::Protocols::M2C_CreateBattle>();
+        reply->Result = GameCore::BattleSystem::Protocols::CreateBattleResultType::SUCCESS;
+        reply->Data = Corpus::MakeCreateBattleData(StageScenario());
+        return reply;
+    };
+    const auto battleWnd = [this]() -> BattleWnd* { return m_World.getComponentInChildren<BattleWnd>(true); };
+
+    Deliver(create());
+    EXPECT_TRUE(BattleWnd::IsBattleOpen);
+    EXPECT_TRUE(RunUntil([] { return AlertWnd::Instance && AlertWnd::Instance->sceneObject().activeSelf(); }, 100));
+    EXPECT_EQ(AlertWnd::Instance->CommentText->text(), failure);
+    EXPECT_EQ(battleWnd(), nullptr);
+    EXPECT_FALSE(BattleWnd::IsBattleOpen);
+    AlertWnd::Delete();
+
+    fails = false;
+    Deliver(create());
+    EXPECT_TRUE(RunUntil([&] { return battleWnd() != nullptr; }, 100)) << "the next battle opens";
+    EXPECT_TRUE(BattleWnd::IsBattleOpen);
+    if (BattleWnd* wnd = battleWnd()) destroy(&wnd->sceneObject());
+    m_Clock.frames(1);
+    EXPECT_FALSE(BattleWnd::IsBattleOpen);
 }
 
 // A report left after a sortie from a material's sources goes back to the page that asked, with

@@ -1,9 +1,11 @@
 // The battle window's target selection on a fixture battle: the turn's lighting by the selected
 // skill's main target, the element lines, taps on units, and the ally selection mode with its
 // camera and formation, the arrows it moves, its pick (a monster's plate is not a pick) and its
-// cancel.
+// cancel, also before the opening moves have ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/Preferences/PlayerPrefsManager.h"
@@ -274,6 +276,64 @@ TEST_F(BattleWndSelectTest, ACancelRestoresTheTurnOnce) {
     EXPECT_EQ(wnd.NowDistance, wnd.Distance);
     EXPECT_EQ(wnd.NowLookAt, wnd.LookAt);
     for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3());
+}
+
+// A cancel or a pick within the opening's 0.3 s stops the opening camera and formation moves where
+// they are: the way back alone moves the field home, and it is the move the exit waits for.
+TEST_F(BattleWndSelectTest, AChoiceBeforeTheOpeningHasEndedStopsItsMovesAndOnlyTheWayBackMovesTheField) {
+    BattleWnd& wnd = OpenToManualTurn();
+    BattleHero* healer = HeroWithSkill(SkillTargetEnum::MY_ONE);
+    ASSERT_NE(healer, nullptr);
+    auto skill = wnd.HeroInfoObj->Skills[0]->Data->Skill;
+    for (const auto& button : wnd.HeroInfoObj->Skills)
+        if (button && button->Select()) skill = button->Data->Skill;
+    const auto farthest = [&wnd] {
+        float far = 0.0f;
+        for (const auto& record : wnd.BattleHeroInfos) far = std::max(far, Offset(record).magnitude());
+        return far;
+    };
+    struct Case {
+        const char* name;
+        bool pick;
+    };
+    // The cancel first: it leaves the turn as it was, for the pick.
+    for (const Case& c : {Case{"cancel", false}, Case{"pick", true}}) {
+        SCOPED_TRACE(c.name);
+        wnd.UseSkill(healer, skill);
+        m_Step.frames(1);
+        const RoutineHandle openingCamera = wnd.CameraMoveRoutine;
+        const RoutineHandle openingFormation = wnd.SelectHeroMoveRoutine;
+        ASSERT_TRUE(openingCamera.isRunning() && openingFormation.isRunning()) << "the opening is under way";
+        if (c.pick)
+            Pointer::tap(TouchOf(wnd.BattleHeroInfos[1]));
+        else
+            Pointer::tap(Velmo::Testing::ObjectAt(wnd, "Canvas/Interface/SelectTargetTip/CancelBtn"));
+        EXPECT_FALSE(openingCamera.isRunning());
+        EXPECT_FALSE(openingFormation.isRunning());
+
+        float away = farthest();
+        float cameraAway = std::abs(wnd.NowDistance - wnd.Distance);
+        ASSERT_GT(away, 0.0f);
+        for (int frame = 0; frame < 8 && away > 0.0f; ++frame) {
+            SCOPED_TRACE(frame);
+            m_Step.frames(1);
+            EXPECT_LE(farthest(), away) << "the heroes only head home";
+            EXPECT_LE(std::abs(wnd.NowDistance - wnd.Distance), cameraAway) << "the camera only heads back";
+            away = farthest();
+            cameraAway = std::abs(wnd.NowDistance - wnd.Distance);
+            if (away > 0.0f) {
+                EXPECT_TRUE(wnd.SelectHeroMoveRoutine.isRunning()) << "the move the exit waits for is the one moving";
+            }
+        }
+        EXPECT_EQ(away, 0.0f);
+        EXPECT_EQ(cameraAway, 0.0f);
+        if (!c.pick) {
+            m_Step.frames(2);
+            EXPECT_FALSE(wnd.CancelSelectTargetRoutine.isRunning());
+            EXPECT_TRUE(wnd.HeroInfoObj->CanClickSkill);
+            Settle();
+        }
+    }
 }
 
 // At the tutorial's ally-pick step the tutorial goes on once the heroes and the camera have

@@ -1,5 +1,6 @@
 // The skill preview editor: the outcome each defender's record carries, the stored choices and
-// their defaults, selection and deselection, boss formation, and refused damage edits.
+// their defaults, selection and deselection, boss formation, refused damage edits, and edits whose
+// commit the store refuses.
 #include "cutscene/SkillEditor.h"
 
 #include <functional>
@@ -331,6 +332,44 @@ TEST_F(SkillEditorTest, ButtonsSaveTheirChoiceAndUpdateTheirLabels) {
     EXPECT_TRUE(e.LeftBossPositionObj->activeSelf());
     EXPECT_TRUE(e.LeftBossScaleObj->activeSelf());
     EXPECT_FALSE(e.CycleBackgroundControl->Switch);
+}
+
+// A store that refuses its commits (a full disk, a locked file) keeps each edit pending; the
+// button, field or unit tap still takes effect.
+TEST_F(SkillEditorTest, EditsTheStoreRefusesToCommitTakeEffectAllTheSame) {
+    using E = SkillEditor;
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void(E&)> edit;
+        std::function<void(E&)> effect;
+    };
+    const Case cases[] = {
+        {"a button", E::SHOW_GROUP, [](E& e) { Click(e, "Interface/Skill/ShowGroupBtn"); },
+         [](E& e) { EXPECT_EQ(Word(e, "Interface/Skill/ShowGroupBtn/Word").text(), "迴避"); }},
+        {"a number field", E::DISTANCE, [](E& e) { Type(e, "Interface/Camera/Distance", "1500"); },
+         [](E& e) {
+             ExpectNear(e.MainCamera->transform().position(), {0, 0, -1500});
+         }},
+        {"a name field", E::LEFT_ID, [](E& e) { Type(e, "Interface/Left/ID/5", "9"); },
+         [](E& e) { EXPECT_EQ(e.LeftIDString, "10009"); }},
+        {"a unit tap", E::RIGHT_SELECT_HERO, [](E& e) { e.SelectHero(*e.RightHero01); },
+         [](E& e) { EXPECT_EQ(e.RightHero, e.RightHero01); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = std::make_shared<Velmo::Platform::MemoryPreferences>();
+        PlatformServices::Install({nullptr, store, nullptr, nullptr});
+        SkillEditor& e = Start();
+        store->RefuseSaves = true;
+        c.edit(e);
+        c.effect(e);
+        EXPECT_TRUE(store->HasKey(c.key));
+        EXPECT_FALSE(store->Saved().Has(c.key));
+        scene.destroy(e.sceneObject());
+        scene.destroy(*e.ControlParent);
+        clock.frames(1);
+    }
 }
 
 TEST_F(SkillEditorTest, StartUpRegistersTheToolAndTurnsOnTheStoredLoopingBackground) {

@@ -1,12 +1,16 @@
-// The hero pickers: their stored record, the hero-book grid's entries and openness, and the
-// owned-hero picker's order.
+// The hero pickers: their stored record, the hero-book grid's entries and openness, its close and
+// tap with a store that refuses its commits, and the owned-hero picker's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Stores/IExploreStore.h"
 #include "core/Loggers/Logger.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
@@ -36,6 +40,13 @@ using GameCore::HeroSystem::Protocols::Structure::HeroData;
 
 class HeroPickersTest : public testing::Test {
 protected:
+    // The home screen that the hero-book picker's tap goes through asks this store at its start.
+    struct NoExplores final : IExploreStore {
+        bool DataLoaded() const override { return true; }
+        void ResetDataLoaded() override {}
+        void SetAllExploreNotification(bool) const override {}
+    };
+
     HeroPickersTest() {
         GData::UninstallAll();
         GData::Install<HeroManager>();
@@ -48,6 +59,7 @@ protected:
             [this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
     }
     ~HeroPickersTest() override {
+        MainScreen::Reset();
         Loggers::Logger::Instance().DetachTarget(m_Token);
         UIHost::Install(nullptr);
         PlatformServices::Install({});
@@ -259,6 +271,72 @@ TEST_F(HeroPickersTest, TheBuiltPickersShowTheirEntriesAndReportATap) {
     EXPECT_EQ(chosen, 31u);
     clock.frames(1);
     EXPECT_EQ(canvas.getComponentInChildren<SelectHeroWnd>(true), nullptr);
+}
+
+// A store that refuses its commit (a full disk, a locked file) keeps the choice pending for the
+// next commit; the hero-book picker still closes, and a tap on a hero still fades it out and hands
+// the hero on through the screen's mask.
+TEST_F(HeroPickersTest, TheHeroBookPickerClosesAndHandsOnATapThoughTheStoreRefusesItsCommit) {
+    Engine::ScriptedClock clock(m_Scene, 0.1f);
+    GData::Install<NoExplores>();
+    GData::WorldParent = &m_Scene.createObject("World");
+    Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+    ASSERT_NE(MainScreen::Create(&canvas), nullptr);
+    clock.frames(2);
+    Book(901, 1);
+    Book(903, 2);
+    auto bookTemplate = Engine::SceneObject::createDetached("HeroSelectWnd");
+    BuildHeroSelectWnd(*bookTemplate);
+    m_Prefs->RefuseSaves = true;
+    const std::string chosen = R"({"IsHaveHero":false,"ElementSelect":[],"SortTarget":0})";
+
+    struct Case {
+        const char* name;
+        bool tapHero;
+    };
+    for (const Case& c : {Case{"close button", false}, Case{"tap on a hero", true}}) {
+        SCOPED_TRACE(c.name);
+        m_Logs.clear();
+        m_Prefs->DeleteKey("HeroSelectInfo");
+        Engine::Ref<HeroSelectWnd> grid = &m_Scene.instantiate(*bookTemplate->getComponent<HeroSelectWnd>(), &canvas);
+        grid->sceneObject().setActive(true);
+        const HeroBookSetting* handed = nullptr;
+        // The owner lowers the screen's mask once it shows the hero.
+        grid->SetData(
+            [&handed](const HeroBookSetting* book) {
+                handed = book;
+                MainScreen::OutChangeMask();
+            },
+            "HeroSelectInfo");
+        clock.frames(1);
+        if (c.tapHero) {
+            const auto rows = grid->Scroller->visibleCells();
+            ASSERT_FALSE(rows.empty());
+            Engine::Pointer::tap(rows[0].cell->getComponent<MultiHeroObj>()->HeroObjs[1]->sceneObject());
+        } else {
+            Engine::Pointer::tap(ObjectAt(*grid, "CloseBtn"));
+        }
+        clock.advance(2.0f);
+        if (c.tapHero) {
+            ASSERT_NE(handed, nullptr) << "the tap reaches the owner";
+            EXPECT_EQ(handed->Id, 903u);
+            ASSERT_TRUE(grid);
+            EXPECT_FALSE(grid->sceneObject().activeSelf());
+            Engine::destroy(&grid->sceneObject());
+            clock.frames(1);
+        } else {
+            EXPECT_FALSE(grid) << "the picker closes";
+        }
+        EXPECT_EQ(m_Prefs->GetString("HeroSelectInfo"), chosen);
+        EXPECT_EQ(m_Prefs->Saved().GetString("HeroSelectInfo", ""), "");
+        EXPECT_EQ(std::count_if(m_Logs.begin(), m_Logs.end(),
+                                [](const std::string& line) { return line.starts_with("Preferences not saved"); }),
+                  1);
+    }
+    m_Prefs->RefuseSaves = false;
+    EXPECT_TRUE(PlayerPrefsManager::Commit());
+    EXPECT_EQ(m_Prefs->Saved().GetString("HeroSelectInfo", ""), chosen);
+    MainScreen::Reset();
 }
 
 // The hero picker's template (the home screen's) holds its option popup and the atlases its cells
