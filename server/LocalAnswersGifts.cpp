@@ -1,9 +1,9 @@
 // The local server's login gifts, gift box and banners: the login's loads from the account; the
 // cross-day refresh, which gives the next day of every running calendar whose day has come (the
-// shared core's due rule) and makes the next one due at the next midnight of the game's zone; and the
-// claims of one gift or several, personal or system, which add the items and mark personal gifts
-// taken. They refuse what a real server refuses: no running calendar, nothing due, a gift not in
-// the box or already taken, one outside its time, an item without its row.
+// shared core's due rule) and makes the next one due at the next midnight of the game's zone; and
+// the claims of one gift or several, personal or system, which add the items and mark personal
+// gifts taken. They refuse what a real server refuses: no running calendar, nothing due, a gift
+// not in the box or already taken, one outside its time, an item without its row.
 #include <algorithm>
 #include <optional>
 
