@@ -1,6 +1,7 @@
 // The headless client: runs the engine's frame loop in real time with no window, boots through the
 // start-up chain against the servers its settings name, and answers the player's questions from
-// those settings. Every screen, alert and message is logged to standard output.
+// those settings. Every screen, alert, question with its answer, and message is logged to standard
+// output.
 //
 //     game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]
 //                 [--play <script>] [--dump]
@@ -45,6 +46,7 @@
 #include "gacha/Purchaser.h"
 #include "client/PlayRunner.h"
 #include "client/PlayScript.h"
+#include "client/QuestionLog.h"
 #include "client/SkillPreviewOption.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
@@ -261,6 +263,7 @@ int main(int argc, char** argv) {
 
     int status = 1;
     {
+        const QuestionLog questions;
         Velmo::Engine::Scene scene;
         GameMainObject& root = StartupScene::Build(scene, settings);
         root.OpenTitleWnd = titleWindow;

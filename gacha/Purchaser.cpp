@@ -119,14 +119,24 @@ bool Purchaser::ConfirmPurchase(const PurchasedProduct& product) {
     return true;
 }
 
+// Only the Apple stores restore; the restored transactions come back as purchases to process.
 void Purchaser::RestorePurchases() {
     if (!IsInitialized()) {
         Console::log("RestorePurchases FAIL. Not initialized.");
         return;
     }
-    Console::log("RestorePurchases FAIL. Not supported on this platform. Current = " +
-                 std::string(ToString(PlatformServices::Current().Device ? PlatformServices::Current().Device->Platform()
-                                                                         : RuntimePlatform::LinuxPlayer)));
+    const auto& device = PlatformServices::Current().Device;
+    const RuntimePlatform platform = device ? device->Platform() : RuntimePlatform::LinuxPlayer;
+    if (platform != RuntimePlatform::IPhonePlayer && platform != RuntimePlatform::OSXPlayer) {
+        Console::log("RestorePurchases FAIL. Not supported on this platform. Current = " +
+                     std::string(ToString(platform)));
+        return;
+    }
+    Console::log("RestorePurchases started ...");
+    m_StoreController->RestoreTransactions([](bool result) {
+        Console::log(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
+                     ". If no further messages, no purchases available to restore.");
+    });
 }
 
 PurchaseProcessingResult Purchaser::ProcessPurchase(const PurchasedProduct& purchase) {

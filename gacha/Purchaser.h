@@ -32,6 +32,7 @@ public:
     std::vector<std::string> GetStoreProductID() const;
     void BuyProductID(std::string_view productId);
     bool ConfirmPurchase(const Velmo::Platform::PurchasedProduct& product);
+    // On the Apple stores asks the store to hand back its transactions; elsewhere logs that it cannot.
     void RestorePurchases();
 
     void OnInitialized() override;

@@ -200,7 +200,7 @@ RecordStageWin(LocalAccount& account, uint32_t stageId, uint32_t wins, Velmo::Da
     stage->WinTimes = wins;
     const bool newDay = stage->NeedRefresh(now);
     stage->AddDailyTimes(1, now, true);
-    if (newDay) stage->RefreshTime = now.Date().AddDays(1);
+    if (newDay) stage->RefreshTime = NextLocalStart(LocalTablesOf(account), now);
     return stage;
 }
 

@@ -171,7 +171,7 @@ LocalCrusade& Crusade(LocalAccount& account) {
         member->CrusadeMaterial = need * StartChallenges;
         member->CrusadeDailyMaterial = need * StartChallenges;
         member->CrusadeMaterialUpdateTime = now;
-        member->CrusadeMaterialRefreshTime = now.AddDays(1);
+        member->CrusadeMaterialRefreshTime = NextLocalStart(LocalTablesOf(account), now);
         *self = member;
     }
     RankOthers(account, guild->Id, group, 5000, 1000);

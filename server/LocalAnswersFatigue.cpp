@@ -215,6 +215,9 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         const GameCore::StageSystem::StageSetting& row = *stage;
         auto fatigue = std::make_shared<FatigueData>(now.Spend(cost));
         fatigue->FastPassTimes = now.Times - request.Times;
+        // A sweep from a refreshed count starts the day's count, which the next day ends.
+        if (now.Now >= fatigue->FastPassRefreshTime)
+            fatigue->FastPassRefreshTime = NextLocalStart(LocalTablesOf(account), now.Now);
         account.Fatigue = fatigue;
         reply->UpdateFatigueData = std::make_shared<FatigueData>(*fatigue);
 

@@ -1,9 +1,9 @@
 // The local server's login gifts, gift box and banners: the login's loads from the account; the
 // cross-day refresh, which gives the next day of every running calendar whose day has come (the
-// shared core's due rule) and makes the next one due at the following midnight UTC; and the
-// claims of one gift or several, personal or system, which add the items and mark personal gifts
-// taken. They refuse what a real server refuses: no running calendar, nothing due, a gift not in
-// the box or already taken, one outside its time, an item without its row.
+// shared core's due rule) and makes the next one due at the next midnight of the game's zone; and
+// the claims of one gift or several, personal or system, which add the items and mark personal
+// gifts taken. They refuse what a real server refuses: no running calendar, nothing due, a gift
+// not in the box or already taken, one outside its time, an item without its row.
 #include <algorithm>
 #include <optional>
 
@@ -41,8 +41,6 @@ using GameCore::TimeControlSystem::Protocols::Structure::TimeControlType;
 
 // How long a taken gift stays in the box's records before the server purges it.
 const TimeSpan TakenGiftKept = TimeSpan::FromDays(7);
-
-DateTime NextMidnight(DateTime now) { return DateTime::SpecifyKind(now.Date().AddDays(1), DateTimeKind::Utc); }
 
 std::shared_ptr<GetItem> Got(uint32_t itemId, uint32_t amount) {
     auto got = std::make_shared<GetItem>();
@@ -83,7 +81,7 @@ void CrossDayRefresh(LocalAccount& account, M2C_CrossDayRefreshLoginGift& reply)
         record->AccountId = LocalAccountId();
         record->GroupId = calendar->Parameter;
         record->LoginGiftCount = day;
-        record->LoginGiftTime = NextMidnight(now);
+        record->LoginGiftTime = NextLocalStart(LocalTablesOf(account), now);
         records.UpdateLoginGift(record);
         reply.UpdateLoginGifts.push_back(std::make_shared<LoginGiftData>(*record));
         reply.UpdateItems.push_back(AddItem(account, (*row)->ItemXid, (*row)->Amount));
@@ -226,7 +224,7 @@ LocalAccount FixtureLoginGiftAccount() {
     daily->AccountId = LocalAccountId();
     daily->GroupId = 0;
     daily->LoginGiftCount = 3;
-    daily->LoginGiftTime = NextMidnight(now);
+    daily->LoginGiftTime = NextLocalStart(LocalTablesOf(account), now);
     auto event = std::make_shared<LoginGiftData>();
     event->AccountId = LocalAccountId();
     event->GroupId = 12;

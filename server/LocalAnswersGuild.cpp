@@ -198,13 +198,13 @@ std::vector<LoopbackGameServer::Step> MembersChanged(LocalAccount& account, cons
     return LocalAnswers::Reply(reply);
 }
 
-std::shared_ptr<GuildSupportCharacter> SupportOf(const MemberPtr& member, DateTime now) {
+std::shared_ptr<GuildSupportCharacter> SupportOf(const LocalAccount& account, const MemberPtr& member, DateTime now) {
     if (!member->GuildSupportChar || now >= member->GuildSupportChar->RefreshTime) {
         auto support = std::make_shared<GuildSupportCharacter>();
         support->AccountId = member->Id;
         support->SupportChars = Array<Guid>(std::vector<Guid>(SupportSlots));
         support->UpdateTime = now;
-        support->RefreshTime = now.AddHours(24);
+        support->RefreshTime = NextLocalStart(LocalTablesOf(account), now);
         if (member->GuildSupportChar) support->GetAp = member->GuildSupportChar->GetAp;
         member->GuildSupportChar = support;
     }
@@ -576,8 +576,8 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         } else if (!target || target == self) {
             reply->SupportError = E::NoTargetCharacterData;
         } else {
-            auto given = SupportOf(self, now);
-            auto taken = SupportOf(target, now);
+            auto given = SupportOf(account, self, now);
+            auto taken = SupportOf(account, target, now);
             auto& slots = given->SupportChars;
             const auto free = std::find(slots.begin(), slots.end(), Guid());
             const int32_t limit = Parameter(account, GameCore::ParameterDefine::Guild_Be_Supported_Times_Limit);

@@ -9,7 +9,6 @@
 #include "core/Text/Utf16.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/GameSettingContext.h"
-#include "gamecore/Settings.h"
 #include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
@@ -37,15 +36,16 @@ bool HasBannedWord(std::string_view text) {
 }  // namespace
 
 void CountLogin(LocalAccount& account, DateTime now) {
-    const double hours = LocalTablesOf(account).TimeZone;
-    const DateTime today = now.AddHours(hours);
+    const GameCore::GameSettingContext& tables = LocalTablesOf(account);
     const bool loggedInBefore = account.LoginTime != DateTime();
-    // An unset last login is the minimum date: shifting it by a zone west of UTC would fall before it.
-    const DateTime last = loggedInBefore ? account.LoginTime.AddHours(hours) : DateTime();
+    // Days compare by the local midnight that ends them. An unset last login has no day: the
+    // minimum date shifted by a zone west of UTC would fall before it.
+    const DateTime ends = NextLocalStart(tables, now);
+    const DateTime lastEnded = loggedInBefore ? NextLocalStart(tables, account.LoginTime) : DateTime();
     account.LoginTime = now;
-    if (loggedInBefore && GameCore::Settings::IsSameDay(last, today)) return;
+    if (loggedInBefore && lastEnded == ends) return;
     ++account.LoginDays;
-    const bool dayAfter = loggedInBefore && GameCore::Settings::IsSameDay(last.AddDays(1), today);
+    const bool dayAfter = loggedInBefore && lastEnded.AddDays(1) == ends;
     account.ContinuousLoginDays = dayAfter ? account.ContinuousLoginDays + 1 : 1;
 }
 

@@ -2,9 +2,9 @@
 // is paid from the account's coins or paying item, adds the item stack, and is answered with the
 // account's purchase record, its coins, the changed stacks and what was received. It refuses what
 // a real server refuses: an unknown entry, one whose item the item table lacks, or amount 0, more
-// than the entry's limit leaves, too little of the currency. Period counts end at the next midnight UTC (Sunday for a week, the 1st
-// for a month); lifetime counts never end. The tables it serves hold only the tab entries whose
-// items it has.
+// than the entry's limit leaves, too little of the currency. Period counts end at the next midnight
+// of the game's zone (Sunday for a week, the 1st for a month); lifetime counts never end. The
+// tables it serves hold only the tab entries whose items it has.
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -40,12 +40,12 @@ std::shared_ptr<M2C_BuyShopProduct> Refusal(Result result) {
     return reply;
 }
 
-DateTime PeriodEnd(ShopLimit limit, DateTime now) {
-    const DateTime tomorrow = now.Date().AddDays(1);
+// The end of the purchase count's period; lifetime counts have none.
+DateTime PeriodEnd(const LocalAccount& account, ShopLimit limit, DateTime now) {
     switch (limit) {
-    case ShopLimit::DAY: return tomorrow;
-    case ShopLimit::WEEK: return now.Date().AddDays(7 - static_cast<int>(now.GetDayOfWeek()));
-    case ShopLimit::MONTH: return now.Date().AddDays(1 - now.Day()).AddMonths(1);
+    case ShopLimit::DAY: return NextLocalStart(LocalTablesOf(account), now, LocalPeriod::Day);
+    case ShopLimit::WEEK: return NextLocalStart(LocalTablesOf(account), now, LocalPeriod::Week);
+    case ShopLimit::MONTH: return NextLocalStart(LocalTablesOf(account), now, LocalPeriod::Month);
     default: return DateTime();
     }
 }
@@ -164,7 +164,7 @@ void AddLocalAnswersShop(LocalAnswers& answers) {
         shop->ShopId = entry.Id;
         shop->Amount = bought + request.BuyAmount;
         shop->UpdateTime = now;
-        if (bought == 0) shop->RefreshTime = PeriodEnd(entry.LimitType, now);
+        if (bought == 0) shop->RefreshTime = PeriodEnd(account, entry.LimitType, now);
         if (record)
             *record = shop;
         else

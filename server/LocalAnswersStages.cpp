@@ -51,6 +51,8 @@ Result Restore(const C2M_RestoreStageLimitTimes& request, LocalAccount& account,
     stage->DailyTimes = 0;
     stage->DailyTimesRestoreAmount = used + 1;
     stage->DailyTimesRestoreTime = now;
+    // The first restore of a day starts the day's restore count, which the next day ends.
+    if (old.NeedRefreshRestore(now)) stage->RefreshRestoreTime = NextLocalStart(tables, now);
     *record = stage;
     auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
     coin->PointSpend += coin->Point - point;
@@ -71,8 +73,8 @@ std::vector<std::shared_ptr<StageData>> FixtureStages() {
     week->WinTimes = 3;
     week->DailyTimes = 3;
     week->UpdateTime = now;
-    week->RefreshTime = now.Date().AddDays(1);
-    week->RefreshRestoreTime = now.Date().AddDays(1);
+    week->RefreshTime = NextLocalStart(ServedLocalTables(), now);
+    week->RefreshRestoreTime = week->RefreshTime;
     return {week};
 }
 

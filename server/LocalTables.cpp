@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/Settings.h"
 #include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
@@ -74,9 +75,24 @@ std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFi
 }
 
 const GameCore::GameSettingContext& LocalTablesOf(const LocalAccount& account) {
-    if (account.Tables) return *account.Tables;
+    return account.Tables ? *account.Tables : ServedLocalTables();
+}
+
+const GameCore::GameSettingContext& ServedLocalTables() {
     static const auto general = LoadLocalTables(ReadLocalTableFiles(false));
     return *general;
+}
+
+DateTime NextLocalStart(const GameCore::GameSettingContext& tables, DateTime time, LocalPeriod period) {
+    const double hours = tables.TimeZone;
+    const DateTime local = time.AddHours(hours);
+    DateTime next;
+    switch (period) {
+    case LocalPeriod::Day: next = GameCore::Settings::GetNextDailyRefreshTime(local, TimeSpan::Zero()); break;
+    case LocalPeriod::Week: next = GameCore::Settings::GetNextWeeklyRefreshTime(local, TimeSpan::Zero()); break;
+    case LocalPeriod::Month: next = GameCore::Settings::GetNextMonthlyRefreshTime(local, TimeSpan::Zero()); break;
+    }
+    return next.AddHours(-hours);
 }
 
 }  // namespace Velmo::Testing

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "core/System/DateTime.h"
+
 namespace GameCore {
 class GameSettingContext;
 }
@@ -35,5 +37,15 @@ std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFi
 // The tables the answers read for the account: the server's own, or, for an account asked without
 // a server (the answer tests), the general fixture tables, loaded once per process.
 const GameCore::GameSettingContext& LocalTablesOf(const LocalAccount& account);
+// The general fixture tables alone, for what is made before an account has tables.
+const GameCore::GameSettingContext& ServedLocalTables();
+
+// The local server's calendar: a day, a week (from Sunday) and a month start at midnight in the
+// tables' zone, their TimeZone hours east of UTC, where the client's refresh rules start them.
+// Every count and time the server keeps turns over there, so a login and a stage's daily count
+// made at the same moment belong to the same day.
+enum class LocalPeriod { Day, Week, Month };
+// The UTC instant at which the period after the one holding `time` (UTC) starts.
+DateTime NextLocalStart(const GameCore::GameSettingContext& tables, DateTime time, LocalPeriod period = LocalPeriod::Day);
 
 }  // namespace Velmo::Testing

@@ -123,8 +123,9 @@ Routine DialogSceneEffects::AlphaOut(std::string_view hex, float seconds, bool w
     if (waitFade) co_await WaitForSeconds{seconds};
 }
 
+// A new wipe replaces a live one: its whole copy goes, band and all, not only its component.
 Routine DialogSceneEffects::Brush(bool into) {
-    destroy(MaskObj);
+    if (MaskObj) destroy(&MaskObj->sceneObject());
     MaskObj = nullptr;
     SceneObject* parent = GData::WorldParent.get();
     if (!DialogChangeMaskTemplate || !parent || !scene()) co_return;
@@ -135,7 +136,7 @@ Routine DialogSceneEffects::Brush(bool into) {
 }
 
 Routine DialogSceneEffects::Bubble(bool fromRightToLeft) {
-    destroy(ChangeBubbleMask);
+    if (ChangeBubbleMask) destroy(&ChangeBubbleMask->sceneObject());
     ChangeBubbleMask = nullptr;
     SceneObject* parent = GData::WorldParent.get();
     if (!BubbleChangeMaskTemplate || !parent || !scene()) co_return;

@@ -266,8 +266,9 @@ Routine BundleLoadScreen::Run() {
         if (FilterInfo && FilterInfo->BundleIsFilter(name)) continue;
         const Hash128 hash = manager.GetBundleHash(name);
         if (BundleCache::instance().isVersionCached(name, hash)) continue;
-        // The name joins the base's path with a "/" of its own, as a URI path join does.
-        const std::string uri = *base + (name.front() == '/' ? name : "/" + name);
+        // The name joins the base's path with a "/" of its own, as a URI path join does. The
+        // manifest refuses an empty name, and the join does not rely on that.
+        const std::string uri = *base + (name.starts_with('/') ? name : "/" + name);
         TotalLoadBundleInfos.push_back({name, uri + "?v=" + hash.toString(), hash});
     }
     LoadTotalAmount = static_cast<int>(TotalLoadBundleInfos.size());

@@ -348,7 +348,14 @@ void MainScreen::OpenBattle(CreateBattleDataPtr createBattle) {
 
 Routine MainScreen::OpenBattleWait(CreateBattleDataPtr createBattle) {
     SetGuideMask(true);
-    if (!BubbleChangeMaskPrefab) co_return;
+    if (!BubbleChangeMaskPrefab) {
+        // Nothing else opens the battle: the tutorial's taps must not stay blocked for it.
+        SetGuideMask(false);
+        Velmo::Loggers::Logger::Instance().Error(
+            "The battle on stage {0} cannot open: the hub has no bubble wipe template (BubbleChangeMaskPrefab).",
+            createBattle ? createBattle->Parameter : 0u);
+        co_return;
+    }
     BubbleChangeMask& bubble = ComponentExtension::Duplicate(*BubbleChangeMaskPrefab, GData::WorldParent.get(), false);
     bubble.CallBackAction = Kit::Bound(*this, [createBattle](MainScreen& hub) {
         RaiseCreateBattleAction();

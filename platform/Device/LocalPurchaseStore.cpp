@@ -109,8 +109,18 @@ void LocalPurchaseStore::Initialize(const std::vector<std::string>& consumablePr
     for (const std::string& id : consumableProductIds)
         m_Products.push_back({.DefinitionId = id, .StoreSpecificId = id, .AvailableToPurchase = true});
     listener.OnInitialized();
+    ReportKept();
+}
+
+void LocalPurchaseStore::ReportKept() {
     for (const Kept& kept : Pending())
         if (FindProduct(kept.ProductId)) Report(kept);
+}
+
+void LocalPurchaseStore::RestoreTransactions(std::function<void(bool)> done) {
+    const bool started = m_Listener && !m_Products.empty();
+    if (started) ReportKept();
+    if (done) done(started);
 }
 
 std::optional<StoreProduct> LocalPurchaseStore::FindProduct(std::string_view productId) const {

@@ -7,6 +7,7 @@
 #include "platform/Device/PurchaseStore.h"
 #include "platform/Preferences/IPreferences.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
     // Charges at once and reports the purchase; refused while the same product awaits confirmation.
     void InitiatePurchase(std::string_view productId) override;
     void ConfirmPendingPurchase(std::string_view transactionId) override;
+    // Hands back every kept transaction of a registered product, as the start does; before the
+    // start it cannot ask.
+    void RestoreTransactions(std::function<void(bool)> done) override;
 
     struct Kept {
         std::string TransactionId;
@@ -54,6 +58,7 @@ private:
     void Store(const std::vector<Kept>& pending);
     PurchasedProduct Purchase(const Kept& kept) const;
     void Report(const Kept& kept);
+    void ReportKept();
 
     std::shared_ptr<IPreferences> m_Preferences;
     IStoreListener* m_Listener = nullptr;

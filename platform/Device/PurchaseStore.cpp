@@ -68,8 +68,11 @@ StoreProduct ScriptedStore::ProductFor(std::string_view productId) const {
 
 PurchaseProcessingResult ScriptedStore::DeliverPurchase(std::string_view productId, std::string transactionId,
                                                         std::string receipt) {
-    PurchasedProduct purchase{
-        .Product = ProductFor(productId), .TransactionId = std::move(transactionId), .Receipt = std::move(receipt)};
+    return Deliver(
+        {.Product = ProductFor(productId), .TransactionId = std::move(transactionId), .Receipt = std::move(receipt)});
+}
+
+PurchaseProcessingResult ScriptedStore::Deliver(PurchasedProduct purchase) {
     const PurchaseProcessingResult result = Listener().ProcessPurchase(purchase);
     if (result == PurchaseProcessingResult::Pending) {
         auto same = std::find_if(m_Pending.begin(), m_Pending.end(),
@@ -77,6 +80,14 @@ PurchaseProcessingResult ScriptedStore::DeliverPurchase(std::string_view product
         if (same == m_Pending.end()) m_Pending.push_back(std::move(purchase));
     }
     return result;
+}
+
+void ScriptedStore::FinishRestore(bool ok, const std::vector<PurchasedProduct>& restored) {
+    if (m_Restores.empty()) throw std::logic_error("ScriptedStore: no restore was asked");
+    std::function<void(bool)> done = std::move(m_Restores.front());
+    m_Restores.erase(m_Restores.begin());
+    for (const PurchasedProduct& purchase : restored) Deliver(purchase);
+    if (done) done(ok);
 }
 
 void ScriptedStore::FailPurchase(std::string_view productId, PurchaseFailureReason reason) {

@@ -2,6 +2,7 @@
 // listener on the main thread; a bought product stays pending until the client confirms it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ public:
     virtual std::optional<StoreProduct> FindProduct(std::string_view productId) const = 0;
     virtual void InitiatePurchase(std::string_view productId) = 0;
     virtual void ConfirmPendingPurchase(std::string_view transactionId) = 0;
+    // Asks the store for the transactions it holds for the player (the Apple stores' restore):
+    // each comes back through the listener as a purchase to process, then `done` is told whether
+    // the store could ask.
+    virtual void RestoreTransactions(std::function<void(bool)> done) = 0;
 };
 
 // A store that answers only when the test says so, and keeps what it was asked.
@@ -67,6 +72,7 @@ public:
     std::optional<StoreProduct> FindProduct(std::string_view productId) const override;
     void InitiatePurchase(std::string_view productId) override { m_Initiated.emplace_back(productId); }
     void ConfirmPendingPurchase(std::string_view transactionId) override;
+    void RestoreTransactions(std::function<void(bool)> done) override { m_Restores.push_back(std::move(done)); }
 
     // Scripting. Each needs Initialize() first.
     void SucceedInitialization();
@@ -77,16 +83,22 @@ public:
     void FailPurchase(std::string_view productId, PurchaseFailureReason reason);
     // Reports every pending purchase again, as a store does when the app starts again.
     void RedeliverPending();
+    // Answers the oldest restore asked: reports each of `restored` (kept pending when the listener
+    // says so), then tells the restore `ok`.
+    void FinishRestore(bool ok, const std::vector<PurchasedProduct>& restored = {});
 
     const std::vector<std::string>& RegisteredProducts() const { return m_Registered; }
     const std::vector<std::string>& InitiatedPurchases() const { return m_Initiated; }
     const std::vector<std::string>& ConfirmCalls() const { return m_ConfirmCalls; }
     const std::vector<PurchasedProduct>& Pending() const { return m_Pending; }
     bool Initialized() const { return m_Initialized; }
+    // The restores asked and not yet answered.
+    size_t OpenRestores() const { return m_Restores.size(); }
 
 private:
     IStoreListener& Listener() const;
     StoreProduct ProductFor(std::string_view productId) const;
+    PurchaseProcessingResult Deliver(PurchasedProduct purchase);
 
     IStoreListener* m_Listener = nullptr;
     bool m_Initialized = false;
@@ -95,6 +107,7 @@ private:
     std::vector<std::string> m_Initiated;
     std::vector<std::string> m_ConfirmCalls;
     std::vector<PurchasedProduct> m_Pending;
+    std::vector<std::function<void(bool)>> m_Restores;
 };
 
 }  // namespace Velmo::Platform

@@ -132,9 +132,10 @@ TEST_F(AssetBundleManagerTest, InitializeReadsTheManifestWithATimestampedUrl) {
     EXPECT_EQ(m_Http->Sent().front().Url.rfind("http://cdn/linux/linux?v=", 0), 0u) << m_Http->Sent().front().Url;
 }
 
-// A manifest that cannot be had (the request fails, its bundle holds none, or it has a bad line):
-// the player is asked with the error and the address, and either tries again, which reads the
-// manifest once the server serves it, or leaves, which quits the app without a manifest.
+// A manifest that cannot be had (the request fails, its bundle holds none, or it has a bad line,
+// such as a bundle without a name, which no screen may then meet): the player is asked with the
+// error and the address, and either tries again, which reads the manifest once the server serves
+// it, or leaves, which quits the app without a manifest.
 TEST_F(AssetBundleManagerTest, AnUnusableManifestAsksToTryAgainOrLeave) {
     const auto bundleOf = [](std::string path, std::string text) {
         Engine::AssetBundle::Entries entries;
@@ -154,6 +155,10 @@ TEST_F(AssetBundleManagerTest, AnUnusableManifestAsksToTryAgainOrLeave) {
         {"NoManifestInItsBundle", bundleOf("Assets/Bundles/Other.txt", "x"),
          "The bundle holds no readable AssetBundleManifest: "},
         {"BadHashLine", bundleOf(std::string(Engine::BundleManifest::AssetName), "VelmoBundleManifest 1\nbundle a zz\n"),
+         "The bundle holds no readable AssetBundleManifest: "},
+        {"EmptyBundleName",
+         bundleOf(std::string(Engine::BundleManifest::AssetName),
+                  "VelmoBundleManifest 1\nbundle  00000000000000000000000000000001\n"),
          "The bundle holds no readable AssetBundleManifest: "},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // The screen router's windows: the home background, the openers behind the loading mask, the
-// tutorial overlay, the badge window's figure and the entry into battle.
+// tutorial overlay, the badge window's figure and the entry into battle, also from a hub that
+// cannot make it.
 #include "app/Screens/MainScreen.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,37 @@ TEST_F(MainScreenTest, TheTutorialOverlayOpensOnlyWhenNoneIsOpen) {
     MainScreen::OpenGuideWnd(5);
     m_Clock.frames(2);
     EXPECT_EQ(m_Opened, std::vector<std::string>{"Guide:5"});
+}
+
+// A tutorial overlay that records what is done with its mask.
+class MaskRecordingGuide final : public GuideWnd {
+public:
+    void SetGuideMask(bool isOpen) override { Masks.push_back(isOpen); }
+    std::vector<bool> Masks;
+};
+
+// A hub without its bubble wipe cannot open a battle: the tutorial's mask comes down again and the
+// log names what is missing.
+TEST_F(MainScreenTest, ABattleWithoutTheBubbleWipeLowersTheTutorialMaskAndSaysWhy) {
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    auto& guide = GData::AlertCanvas->createChild("Guide").addComponent<MaskRecordingGuide>();
+    GuideWnd::Instance = &guide;
+    int battles = 0;
+    WindowCreators::BattleWnd = [&battles](Parent, WindowCreators::CreateBattleDataPtr) -> Engine::Routine {
+        ++battles;
+        co_return;
+    };
+    MainScreen::Instance()->BubbleChangeMaskPrefab = nullptr;
+    auto battle = std::make_shared<CreateBattleData>();
+    battle->Parameter = 10101;
+    MainScreen::OpenBattle(battle);
+    m_Clock.frames(30);
+    EXPECT_EQ(battles, 0);
+    EXPECT_EQ(guide.Masks, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(m_Log.Contains(
+        "The battle on stage 10101 cannot open: the hub has no bubble wipe template (BubbleChangeMaskPrefab)."));
 }
 
 // The badge window's figure: the main hero while the preference keeps it, else a hero drawn from

@@ -1,7 +1,7 @@
 // The store purchase flow over the scripted store: starting the service (again after a failure),
 // what stops a purchase, the receipt's text and resends, the server's verdicts with their alerts
 // (every refusal shown, the resends' too), the order of a credited purchase, and confirmation to
-// the store only after the credit.
+// the store only after the credit, and restoring on the Apple stores only.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -267,6 +267,52 @@ TEST_F(PurchaserTest, TheCheckAllowsTheProductOrClosesTheMaskWithItsAlert) {
         MainScreen::OutChangeMask();
     }
     IAPProtocolHandle::CheckIAPShopAction().Unsubscribe(id);
+}
+
+// Only the Apple stores restore; a restored transaction is a purchase to process like a new one,
+// its receipt sent on the next frame. Elsewhere the store is not asked.
+TEST_F(PurchaserTest, RestoringAsksOnlyTheAppleStoresAndTheirTransactionsGoToTheServer) {
+    const auto lastLine = [this] { return m_Console.lines().empty() ? std::string() : m_Console.lines().back().text; };
+    StartPurchaser();
+    Purchaser::Instance()->RestorePurchases();
+    EXPECT_EQ(lastLine(), "RestorePurchases FAIL. Not initialized.");
+    m_Store->SucceedInitialization();
+
+    const struct {
+        Platform::RuntimePlatform device;
+        bool restores;
+    } cases[] = {
+        {Platform::RuntimePlatform::LinuxPlayer, false},
+        {Platform::RuntimePlatform::Android, false},
+        {Platform::RuntimePlatform::IPhonePlayer, true},
+        {Platform::RuntimePlatform::OSXPlayer, true},
+    };
+    int restored = 0;
+    for (const auto& c : cases) {
+        const std::string name(ToString(c.device));
+        SCOPED_TRACE(name);
+        Platform::HeadlessDeviceSettings settings;
+        settings.Platform = c.device;
+        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(settings), m_Prefs, nullptr, nullptr});
+        Purchaser::Instance()->RestorePurchases();
+        if (!c.restores) {
+            EXPECT_EQ(m_Store->OpenRestores(), 0u);
+            EXPECT_EQ(lastLine(), "RestorePurchases FAIL. Not supported on this platform. Current = " + name);
+            continue;
+        }
+        EXPECT_EQ(lastLine(), "RestorePurchases started ...");
+        ASSERT_EQ(m_Store->OpenRestores(), 1u);
+        const std::string transaction = "T-restored-" + std::to_string(++restored);
+        m_Store->FinishRestore(true, {PurchasedProduct{.Product = {.DefinitionId = "local.point60"},
+                                                       .TransactionId = transaction,
+                                                       .Receipt = "receipt-1"}});
+        EXPECT_EQ(lastLine(), "RestorePurchases continuing: True. If no further messages, no purchases available to "
+                              "restore.");
+        EXPECT_TRUE(PurchaserExtensions::Products.ContainsKey(transaction));
+        m_Clock.frames(1);
+        EXPECT_EQ(Receipts().size(), static_cast<size_t>(restored));
+        EXPECT_EQ(Receipts().back(), "cmVjZWlwdC0x");
+    }
 }
 
 }  // namespace

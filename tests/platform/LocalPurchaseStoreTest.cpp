@@ -1,5 +1,5 @@
 // The stand-in store: a charge is durable before the client hears of it, survives a restart until
-// it is confirmed, and its receipt cannot be altered or made up.
+// it is confirmed (and a restore hands it back), and its receipt cannot be altered or made up.
 #include "platform/Device/LocalPurchaseStore.h"
 
 #include "platform/Preferences/MemoryPreferences.h"
@@ -87,6 +87,29 @@ TEST(LocalPurchaseStoreTest, ARestartedStoreReportsTheKeptTransactionsOfItsProdu
     again.InitiatePurchase("point_60");
     EXPECT_EQ(listener.Log.back(), "process LOCAL-3 point_60");
     EXPECT_EQ(again.Pending(), (std::vector<Kept>{{"LOCAL-2", "month"}}));
+}
+
+TEST(LocalPurchaseStoreTest, ARestoreHandsBackTheKeptTransactionsOfItsProductsOnceStarted) {
+    auto prefs = std::make_shared<MemoryPreferences>();
+    LocalPurchaseStore store(prefs);
+    Listener listener;
+    std::vector<bool> answers;
+    const auto done = [&answers](bool ok) { answers.push_back(ok); };
+    store.RestoreTransactions(done);
+    store.Initialize({"point_60", "month"}, listener);
+    store.InitiatePurchase("point_60");
+    store.InitiatePurchase("month");
+    store.ConfirmPendingPurchase("LOCAL-2");
+    listener.Log.clear();
+    store.RestoreTransactions(done);
+    EXPECT_EQ(listener.Log, std::vector<std::string>{"process LOCAL-1 point_60"});
+    EXPECT_TRUE(LocalStoreReceipt::Verify(listener.Receipts.back()));
+    // A store that could not start has nothing to restore from.
+    LocalPurchaseStore failed(prefs);
+    failed.Initialize({}, listener);
+    failed.RestoreTransactions(done);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(listener.Log.back(), "init failed NoProductsAvailable");
 }
 
 TEST(LocalPurchaseStoreTest, FailuresAreReportedWithTheirReasons) {

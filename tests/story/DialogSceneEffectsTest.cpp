@@ -187,6 +187,39 @@ TEST_F(DialogSceneEffectsTest, ABrushSceneInEndsWhenItsWipeHasRemovedItself) {
     EXPECT_TRUE(m_Fx->MaskObj);
 }
 
+// A second wipe started while one runs replaces it: one copy stays on screen, the new one.
+TEST_F(DialogSceneEffectsTest, ASecondWipeLeavesOneCopy) {
+    const struct {
+        const char* name;
+        Transitions first, second;
+        std::function<Engine::SceneObject*()> live;
+    } cases[] = {
+        {"brush", Transitions::RIGHT_CROSS_BRUSH_LINE, Transitions::LEFT_CROSS_BRUSH_LINE,
+         [this]() -> Engine::SceneObject* { return m_Fx->MaskObj ? &m_Fx->MaskObj->sceneObject() : nullptr; }},
+        {"bubble", Transitions::RIGHT_CROSS_BRUSH_CIRCLE_POINT, Transitions::LEFT_CROSS_BRUSH_CIRCLE_POINT,
+         [this]() -> Engine::SceneObject* {
+             return m_Fx->ChangeBubbleMask ? &m_Fx->ChangeBubbleMask->sceneObject() : nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Fx->SetTransitions(c.first);
+        ASSERT_TRUE(c.live());
+        // Into its black band.
+        m_Clock.advance(0.55f);
+        Engine::Ref<Engine::SceneObject> first = c.live();
+        m_Fx->SetTransitions(c.second);
+        m_Clock.frames(1);
+        EXPECT_FALSE(first);
+        ASSERT_TRUE(c.live());
+        EXPECT_EQ(GData::WorldParent->childCount(), 1u);
+        EXPECT_EQ(&GData::WorldParent->child(0), c.live());
+        // The bubbles' last column starts 2.4 s in and grows for 1 s.
+        m_Clock.advance(3.5f);
+        EXPECT_EQ(GData::WorldParent->childCount(), 0u) << "the wipe removes itself";
+    }
+}
+
 TEST_F(DialogSceneEffectsTest, ColourFadesEmptyTheFrameAndKeepTheColourForOtherKinds) {
     m_Fx->DialogTalk->setText("line");
     m_Fx->TalkName->setText("name");

@@ -42,6 +42,7 @@ AlertYesNoWnd* AlertYesNoWnd::Create(const std::string& title, const std::string
     AlertYesNoWnd& wnd = scene->instantiate(*source, UIHost::AlertParent());
     wnd.SetData(title, comment, yesBtnString, noBtnString, std::move(yesBtnAction), std::move(noBtnAction), maskAlpha);
     wnd.sceneObject().setActive(true);
+    if (s_Observer) s_Observer(wnd, std::nullopt);
     return &wnd;
 }
 
@@ -67,15 +68,19 @@ void AlertYesNoWnd::SetData(const std::string& title, const std::string& comment
     FitHeight(CommentRectTransform, CommentText);
 }
 
-void AlertYesNoWnd::Answer(Action action) {
+void AlertYesNoWnd::SetObserver(Observer observer) { s_Observer = std::move(observer); }
+
+void AlertYesNoWnd::Answer(bool yes) {
+    if (s_Observer) s_Observer(*this, yes);
+    Action action = yes ? YesAction : NoAction;
     sceneObject().setActive(false);
     destroy(&sceneObject());
     if (action) action();
 }
 
-void AlertYesNoWnd::ClickYesBtn() { Answer(YesAction); }
+void AlertYesNoWnd::ClickYesBtn() { Answer(true); }
 
-void AlertYesNoWnd::ClickNoBtn() { Answer(NoAction); }
+void AlertYesNoWnd::ClickNoBtn() { Answer(false); }
 
 void AlertYesNoWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &AlertYesNoWnd::ClickNoBtn)); }
 

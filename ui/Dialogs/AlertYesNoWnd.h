@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Assets/AssetRef.h"
@@ -47,12 +48,19 @@ public:
     void ClickYesBtn();
     void ClickNoBtn();
 
+    // Told of each question a new box asks (no answer yet) and of the answer it is given (the back
+    // key answers no), so that a run without a screen can say why it waited or went on. Empty:
+    // nobody is told.
+    using Observer = std::function<void(const AlertYesNoWnd& box, std::optional<bool> yes)>;
+    static void SetObserver(Observer observer);
+
 protected:
     void onEnable() override;
     void onDisable() override;
     void start() override;
 
 private:
-    void Answer(Action action);
+    void Answer(bool yes);
+    static inline Observer s_Observer;
     EscapeEntry m_Escape;
 };
