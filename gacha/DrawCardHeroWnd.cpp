@@ -184,7 +184,9 @@ Routine DrawCardHeroWnd::LoadSD(std::string folder) {
     }
     std::vector<std::shared_ptr<Sprite>> sprites;
     if (operation) {
+        WindowLoader::Waiting waiting(folder);
         co_await operation;
+        waiting.Arrived();
         sprites = operation->GetAllAssets();
         std::erase(sprites, nullptr);
     }

@@ -134,41 +134,57 @@ TEST_F(DrawCardHeroWndSpritesTest, EachHerosFiguresLoadOnceAndAreGivenBackOnClos
     EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
 }
 
-// Every load the window made is given back once, a figure set that did not come included: once it
-// has closed, each path's count stands where it stood before it opened.
-TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotComeIncluded) {
+// Every load the window made is given back once, a figure set that did not come included and one
+// still loading when the window closes: once it has closed, each path's count stands where it
+// stood before it opened.
+TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotComeOrStillLoadedIncluded) {
+    // A set that comes empty, or that is still loading.
     class NoFrames final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
     public:
-        bool keepWaiting() const override { return false; }
+        explicit NoFrames(bool loading) : m_Loading(loading) {}
+        bool keepWaiting() const override { return m_Loading; }
         std::shared_ptr<Engine::Sprite> GetAsset() const override { return nullptr; }
         std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {}; }
+
+    private:
+        bool m_Loading;
     };
-    HeroSD::Loader = [this](const std::string& folder) {
-        m_Loads.push_back(folder);
-        return std::make_shared<NoFrames>();
-    };
-    std::map<std::string, int> held;  // loads less releases, by path
-    m_Host.Loader = [&held](std::string_view path) {
-        ++held[std::string(path)];
-        return Engine::AssetCatalogue::instance().loadAsync(path);
-    };
-    DrawCardHeroWnd::Open(*m_Host.Canvas, {1, 2}, true, 1, 0, [] {});
-    m_Clock.frames(3);
-    auto* wnd = m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>();
-    ASSERT_NE(wnd, nullptr);
-    for (int step : {1, -1}) {
-        wnd->ClickChangeHero(step);
+    const struct {
+        const char* Name;
+        bool Loading;
+        std::vector<int> Steps;  // the arrows tapped before the close
+    } roads[] = {{"DidNotCome", false, {1, -1}}, {"ClosedWhileItLoads", true, {}}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        m_Loads.clear();
+        m_Host.Released.clear();
+        HeroSD::Loader = [this, loading = road.Loading](const std::string& folder) {
+            m_Loads.push_back(folder);
+            return std::make_shared<NoFrames>(loading);
+        };
+        std::map<std::string, int> held;  // loads less releases, by path
+        m_Host.Loader = [&held](std::string_view path) {
+            ++held[std::string(path)];
+            return Engine::AssetCatalogue::instance().loadAsync(path);
+        };
+        DrawCardHeroWnd::Open(*m_Host.Canvas, {1, 2}, true, 1, 0, [] {});
         m_Clock.frames(3);
+        auto* wnd = m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>();
+        ASSERT_NE(wnd, nullptr);
+        for (int step : road.Steps) {
+            wnd->ClickChangeHero(step);
+            m_Clock.frames(3);
+        }
+        EXPECT_TRUE(wnd->HeroSDs.empty()) << "a set that did not load is not kept";
+        wnd->ClickBack();
+        m_Clock.frames(1);
+        EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
+        m_Host.Loader = nullptr;
+        EXPECT_EQ(m_Loads.size(), road.Steps.size() + 1);
+        for (const std::string& folder : m_Loads) ++held[folder];
+        for (const std::string& path : m_Host.Released) --held[path];
+        for (const auto& [path, count] : held) EXPECT_EQ(count, 0) << path;
     }
-    EXPECT_TRUE(wnd->HeroSDs.empty()) << "a set that did not load is not kept";
-    wnd->ClickBack();
-    m_Clock.frames(1);
-    EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
-    m_Host.Loader = nullptr;
-    EXPECT_EQ(m_Loads.size(), 3u);
-    for (const std::string& folder : m_Loads) ++held[folder];
-    for (const std::string& path : m_Host.Released) --held[path];
-    for (const auto& [path, count] : held) EXPECT_EQ(count, 0) << path;
 }
 
 // A figure whose load ends only when the test lets it.
