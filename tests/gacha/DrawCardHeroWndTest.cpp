@@ -134,33 +134,41 @@ TEST_F(DrawCardHeroWndSpritesTest, EachHerosFiguresLoadOnceAndAreGivenBackOnClos
     EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
 }
 
-// Every load the window made is given back once, a figure set that did not come included and one
-// still loading when the window closes: once it has closed, each path's count stands where it
-// stood before it opened.
+// Every load the window made is given back once, a figure set that did not come included, and one
+// still loading at the close, whether it ends after the window has gone or in the frame of the
+// close: once it has closed, each path's count stands where it stood before it opened.
 TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotComeOrStillLoadedIncluded) {
-    // A set that comes empty, or that is still loading.
-    class NoFrames final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
+    // A set that loads while `loading` is set, then comes with a frame or empty.
+    class Figure final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
     public:
-        explicit NoFrames(bool loading) : m_Loading(loading) {}
+        Figure(const bool& loading, bool frames) : m_Loading(loading), m_Frames(frames) {}
         bool keepWaiting() const override { return m_Loading; }
         std::shared_ptr<Engine::Sprite> GetAsset() const override { return nullptr; }
-        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {}; }
+        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override {
+            if (!m_Frames) return {};
+            return {std::make_shared<Engine::Sprite>("wa-1")};
+        }
 
     private:
-        bool m_Loading;
+        const bool& m_Loading;
+        bool m_Frames;
     };
     const struct {
         const char* Name;
-        bool Loading;
+        bool Loading;            // at the close
+        bool EndsAtTheClose;     // in the frame of the close, before the window has gone
         std::vector<int> Steps;  // the arrows tapped before the close
-    } roads[] = {{"DidNotCome", false, {1, -1}}, {"ClosedWhileItLoads", true, {}}};
+    } roads[] = {{"DidNotCome", false, false, {1, -1}},
+                 {"ClosedWhileItLoads", true, false, {}},
+                 {"EndsAtTheClose", true, true, {}}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.Name);
         m_Loads.clear();
         m_Host.Released.clear();
-        HeroSD::Loader = [this, loading = road.Loading](const std::string& folder) {
+        bool loading = road.Loading;
+        HeroSD::Loader = [this, &loading, frames = road.Loading](const std::string& folder) {
             m_Loads.push_back(folder);
-            return std::make_shared<NoFrames>(loading);
+            return std::make_shared<Figure>(loading, frames);
         };
         std::map<std::string, int> held;  // loads less releases, by path
         m_Host.Loader = [&held](std::string_view path) {
@@ -177,6 +185,9 @@ TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotCome
         }
         EXPECT_TRUE(wnd->HeroSDs.empty()) << "a set that did not load is not kept";
         wnd->ClickBack();
+        if (road.EndsAtTheClose) loading = false;
+        m_Clock.frames(1);
+        loading = false;
         m_Clock.frames(1);
         EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
         m_Host.Loader = nullptr;
