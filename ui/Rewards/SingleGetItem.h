@@ -9,6 +9,7 @@
 #include "engine/Assets/AudioClip.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenScale.h"
@@ -41,4 +42,5 @@ protected:
 private:
     Velmo::Engine::Routine Entrance();
     EscapeEntry m_Escape;
+    HeldPictures m_Icon;
 };
