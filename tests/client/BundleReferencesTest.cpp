@@ -21,6 +21,7 @@
 #include "gacha/ShopOverlay.h"
 #include "gacha/ShopWnd.h"
 #include "heroes/HeroExtensions.h"
+#include "heroes/HeroWnd.h"
 #include "stages/ExploreWnd.h"
 #include "stages/ExploringWnd.h"
 #include "tests/app/GameDataRows.h"
@@ -408,6 +409,77 @@ TEST_F(BundleReferencesTest, APictureAWindowLoadedByPathGivesItsReferenceBackWit
         EXPECT_NE(Counts(), counts) << "the pictures shown hold their bundles";
         Engine::destroy(window);
         for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        EXPECT_EQ(Counts(), counts);
+    }
+}
+
+// The hero window, a figure frame missing from the figure's bundle and a close while a frame
+// loads, the load going on after the window has gone or ending in the frame of the close: each
+// load gives its reference back, so once the window has closed and the loads have ended every
+// count stands where it stood before the open.
+TEST_F(BundleReferencesTest, TheHeroWindowGivesBackEveryPictureItLoadedAMissingAndAnUnfinishedOneIncluded) {
+    GoHome();
+    using SpriteLoad = AssetLoader::LoadAssetOperation<Engine::Sprite>;
+    // A load that goes on while `held` is set.
+    class HeldLoad final : public SpriteLoad {
+    public:
+        HeldLoad(std::shared_ptr<SpriteLoad> load, const bool& held) : m_Load(std::move(load)), m_Held(held) {}
+        bool keepWaiting() const override { return m_Held || m_Load->keepWaiting(); }
+        std::shared_ptr<Engine::Sprite> GetAsset() const override { return m_Load->GetAsset(); }
+        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return m_Load->GetAllAssets(); }
+
+    private:
+        std::shared_ptr<SpriteLoad> m_Load;
+        const bool& m_Held;
+    };
+    const HeroWnd::PictureLoad loader = HeroWnd::PictureLoader;
+    HeroWnd::HeroPtr hero;
+    for (const auto& data : GData::Get<HeroManager>().Datas())
+        if (!hero) hero = data;
+    ASSERT_TRUE(hero);
+    enum class Frame { Missing, LoadsPastTheClose, EndsAtTheClose };
+    const struct {
+        const char* Name;
+        const char* Path;  // the end of the frame's path
+        Frame What;
+    } roads[] = {{"AMissingFrame", "/wb-4.png", Frame::Missing},
+                 {"ClosedWhileAFrameLoads", "/wa-2.png", Frame::LoadsPastTheClose},
+                 {"AFrameEndingAsTheWindowCloses", "/wb-3.png", Frame::EndsAtTheClose}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        bool held = road.What != Frame::Missing, asked = false;
+        // A missing frame is asked for under a name its bundle lacks; the others are held.
+        HeroWnd::PictureLoader = [&](const std::string& path) -> std::shared_ptr<SpriteLoad> {
+            if (!path.ends_with(road.Path)) return loader(path);
+            asked = true;
+            if (road.What == Frame::Missing) return loader(path.substr(0, path.rfind('/')) + "/Missing.png");
+            return std::make_shared<HeldLoad>(loader(path), held);
+        };
+        const std::map<std::string, int> counts = Counts();
+        HeroWndInfo info;
+        info.SelectHeroData = hero;
+        info.EditHeros = {hero};
+        info.BackAction = [] {};
+        bool opened = false;
+        GData::StartCoroutine(Ended(HeroWnd::Create(*GData::MainCanvas, info), opened));
+        if (road.What == Frame::Missing) {
+            ASSERT_TRUE(StepUntil([&] { return opened && Settled(); }));
+            ASSERT_TRUE(Find<HeroWnd>());
+            EXPECT_EQ(Find<HeroWnd>()->SDSprites.size(), 7u) << "every frame but the missing one";
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return asked; }));
+            for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        }
+        ASSERT_TRUE(Find<HeroWnd>());
+        Find<HeroWnd>()->CloseWnd();
+        if (road.What == Frame::LoadsPastTheClose) {
+            ASSERT_TRUE(StepUntil([&] { return !Find<HeroWnd>(); }));
+        }
+        held = false;
+        EXPECT_TRUE(StepUntil([&] { return !Find<HeroWnd>() && Settled(); }));
+        for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        HeroWnd::PictureLoader = loader;
+        EXPECT_TRUE(asked);
         EXPECT_EQ(Counts(), counts);
     }
 }
