@@ -11,12 +11,13 @@ using namespace Velmo::Engine;
 
 namespace {
 
-void Show(const Ref<SpriteRenderer>& renderer, const std::shared_ptr<Sprite>& preloaded, const std::string& path) {
+void Show(HeldPictures& held, const Ref<SpriteRenderer>& renderer, const std::shared_ptr<Sprite>& preloaded,
+          const std::string& path) {
     if (!renderer) return;
     if (preloaded)
         renderer->sprite = preloaded;
     else
-        GUIExtensions::Load(renderer.get(), path);
+        GUIExtensions::Load(held, renderer.get(), path);
 }
 
 void SetAlpha(const Ref<SpriteRenderer>& renderer, float alpha) {
@@ -34,9 +35,9 @@ void SetIn::Initialize(const std::string& heroGroupId, Color backgroundColor, Co
     if (m_ParticleLine) m_ParticleLine->startColor = lineColor;
 
     const std::string folder = GData::AssetBundlePath + "HeroSkill/" + heroGroupId + "/";
-    Show(m_HeroPic, loadUnit ? loadUnit->SkillSetin : nullptr, folder + "setin.png");
+    Show(m_Pictures, m_HeroPic, loadUnit ? loadUnit->SkillSetin : nullptr, folder + "setin.png");
     const std::string skillName = skillNamePic.empty() ? "skill" : skillNamePic;
-    Show(m_SkillName, loadUnit ? loadUnit->GetSkillWord(skillName) : nullptr, folder + skillName + ".png");
+    Show(m_Pictures, m_SkillName, loadUnit ? loadUnit->GetSkillWord(skillName) : nullptr, folder + skillName + ".png");
 
     SetAlpha(m_RightMask, 0.0f);
     SetAlpha(m_LeftMask, 0.0f);

@@ -12,6 +12,7 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Animator.h"
+#include "ui/Extensions/GUIExtensions.h"
 
 class BattleLoadUnit;
 
@@ -44,6 +45,10 @@ public:
     void onAnimationEvent(const Velmo::Engine::AnimationEvent& event) override;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    // The pictures loaded for want of preloaded ones, given back when the cut-in goes.
+    HeldPictures m_Pictures;
 };
 
 // Builds a cut-in template: the sheet, the two masks, the particle line, the two pictures and the

@@ -168,14 +168,14 @@ void BuyCheckWnd::Open(const ShopItemSetting* entry, uint32_t amount) {
         if (ShopIcon) {
             const float scale = badge ? 0.9f : 1.0f;
             ShopIcon->transform().setLocalScale({scale, scale, scale});
-            GUIExtensions::Load(ShopIcon.get(), ItemExtensions::IconPath(*row), true, true);
+            GUIExtensions::Load(m_Pictures, ShopIcon.get(), ItemExtensions::IconPath(*row), true, true);
         }
     } else if (ShopIcon) {
         ShopIcon->sceneObject().setActive(false);
     }
     if (ItemNameAndAmount)
         ItemNameAndAmount->setText(ItemKit::Format(NameAndAmountText, Velmo::StrOrEmpty(entry->Name), amount));
-    ShopAmountPicker::SetCoinIcon(CoinIcon.get(), ShopAtlas, *entry);
+    ShopAmountPicker::SetCoinIcon(CoinIcon.get(), ShopAtlas, *entry, m_Pictures);
     const uint32_t holdings = entry->CoinType == CoinType::CRUSADE_POINT ? 0 : ShopAmountPicker::Holdings(*entry);
     if (BeforeSource) BeforeSource->setText(std::to_string(holdings));
     if (AfterSource) AfterSource->setText(std::to_string(holdings - entry->Price * amount));

@@ -15,6 +15,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/ShopAmountPicker.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Kit/Request.h"
 #include "ui/Widgets/LongPressEvent.h"
@@ -80,6 +81,8 @@ public:
 
 private:
     Kit::Request m_Buy;
+    // The icons loaded, given back when the dialog goes.
+    HeldPictures m_Pictures;
 };
 
 void BuildBuyShopWnd(Velmo::Engine::SceneObject& root);

@@ -168,7 +168,8 @@ Routine DrawCardHeroWnd::LoadPicture(std::string path) {
     WindowLoader::Waiting waiting(path);
     co_await request;
     waiting.Arrived();
-    if (auto sprite = WindowLoader::Take<Sprite>(*request, path)) WindowLoader::Keep(HeroPics, path, sprite);
+    // A picture that ends after the close has given back the kept ones is not kept.
+    if (auto sprite = WindowLoader::Take<Sprite>(*request, path, !m_Closed)) WindowLoader::Keep(HeroPics, path, sprite);
 }
 
 Routine DrawCardHeroWnd::LoadSD(std::string folder) {
@@ -184,14 +185,17 @@ Routine DrawCardHeroWnd::LoadSD(std::string folder) {
     }
     std::vector<std::shared_ptr<Sprite>> sprites;
     if (operation) {
+        WindowLoader::Waiting waiting(folder);
         co_await operation;
+        waiting.Arrived();
         sprites = operation->GetAllAssets();
         std::erase(sprites, nullptr);
     }
     // A set that did not load is not kept; the figure then shows nothing rather than the last hero.
-    // Its load's reference goes back now, as the close gives back only the sets kept.
+    // Its load's reference goes back now, as the close gives back only the sets kept (and has done
+    // so already when the set ends after it).
     if (operation) {
-        if (sprites.empty())
+        if (sprites.empty() || m_Closed)
             UIHost::ReleaseAsset(folder);
         else
             WindowLoader::Keep(HeroSDs, folder, sprites);

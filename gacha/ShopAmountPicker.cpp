@@ -116,7 +116,7 @@ uint32_t ShopAmountPicker::PurchaseMaximum(const ShopItemSetting& entry) {
 }
 
 void ShopAmountPicker::SetCoinIcon(Image* icon, const std::shared_ptr<SpriteAtlas>& shopAtlas,
-                                   const ShopItemSetting& entry) {
+                                   const ShopItemSetting& entry, HeldPictures& held) {
     if (!icon) return;
     const char* name = nullptr;
     switch (entry.CoinType) {
@@ -130,7 +130,7 @@ void ShopAmountPicker::SetCoinIcon(Image* icon, const std::shared_ptr<SpriteAtla
             return;
         }
         icon->sceneObject().setActive(true);
-        GUIExtensions::Load(icon, ItemExtensions::IconPath(*row), true, true);
+        GUIExtensions::Load(held, icon, ItemExtensions::IconPath(*row), true, true);
         return;
     }
     default: icon->sceneObject().setActive(false); return;

@@ -19,6 +19,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Items/ItemInfoWnd.h"
 
 class ShopAmountPicker : public Velmo::Engine::Component {
@@ -57,9 +58,14 @@ public:
     // when it is unlimited.
     static uint32_t PurchaseMaximum(const ShopItemSetting& entry);
     // The currency's icon: from the shop sheet for money and points, loaded from the paying
-    // item's icon path, hidden for anything else.
+    // item's icon path, hidden for anything else. A loaded icon's bundle reference goes to `held`.
     static void SetCoinIcon(Velmo::Engine::Image* icon, const std::shared_ptr<Velmo::Engine::SpriteAtlas>& shopAtlas,
-                            const ShopItemSetting& entry);
+                            const ShopItemSetting& entry, HeldPictures& held);
+    // As above, the dialog holding the icon.
+    void SetCoinIcon(Velmo::Engine::Image* icon, const std::shared_ptr<Velmo::Engine::SpriteAtlas>& shopAtlas,
+                     const ShopItemSetting& entry) {
+        SetCoinIcon(icon, shopAtlas, entry, m_Pictures);
+    }
     // The crystal or badge popup with a record made for display, or the item popup, on the alert canvas.
     static void OpenItemInfo(const ItemSetting* row);
 
@@ -69,6 +75,9 @@ protected:
     void ResetAmountControls();
     void ReleaseArrows() { NowArrowType = ArrowChangeValueType::NONE; }
     float Now() const;
+
+    // The pictures the dialog loaded, given back when it goes.
+    HeldPictures m_Pictures;
 
 private:
     void ShowSelectAmount(bool input, bool slider);

@@ -457,6 +457,7 @@ void HeroWnd::ClickHomeBtn() {
 }
 
 void HeroWnd::CloseWnd() {
+    m_Closed = true;
     for (const auto& [path, _] : LoadPaths) UIHost::ReleaseAsset(path);
     UIHost::ReleaseAsset(Path);
     if (ShowHeroPicWnd) ShowHeroPicWnd->ReleaseResource();
@@ -503,10 +504,14 @@ Routine HeroWnd::LoadSprite(std::string path, std::map<std::string, SpritePtr>& 
     if (path.empty() || !PictureLoader) co_return;
     auto load = PictureLoader(path);
     if (!load) co_return;
+    // The load holds its bundle's reference whether or not the picture comes. One that ends between
+    // the close, which gives back what the window keeps, and the window's going is not kept.
+    WindowLoader::Waiting waiting(path);
     while (!load->isDone()) co_await NextFrame{};
-    auto sprite = load->GetAsset();
+    waiting.Arrived();
+    auto sprite = WindowLoader::Take(load->GetAsset(), path, !m_Closed);
     if (!sprite) co_return;
-    LoadPaths.emplace(path, path);
+    WindowLoader::Keep(LoadPaths, path, path);
     into[key] = std::move(sprite);
 }
 

@@ -172,7 +172,8 @@ public:
     Velmo::Engine::AssetRef<ShowHeroPic> ShowHeroPicWnd{"HeroWnd.ShowHeroPicWnd"};
     Velmo::Engine::AssetRef<StyleInfoWnd> StyleInfoWndPrefab{"HeroWnd.StyleInfoWndPrefab"};
 
-    // Picture caches per hero book, and every path a picture came from.
+    // Picture caches per hero book, and the path of every picture kept, whose bundle reference the
+    // close gives back.
     std::map<std::string, std::string> LoadPaths;
     std::map<uint32_t, std::map<std::string, SpritePtr>> LoadHeroPics;
     std::map<uint32_t, std::vector<SpritePtr>> LoadHeroSDs;
@@ -282,4 +283,6 @@ private:
     // shown over it or leave a stale way back to the list.
     EscapeLock m_ShowingLock;
     int m_HeroLoads = 0;
+    // The close has given back the pictures' references.
+    bool m_Closed = false;
 };

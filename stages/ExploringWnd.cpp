@@ -242,7 +242,7 @@ void ExploringWnd::SetData(ExplorePtr data) {
     if (!ExploreXml) return;
     if (ExploreName) ExploreName->setText(Velmo::StrOrEmpty(ExploreXml->Name));
     if (const std::string path = ExploreExtensions::ExploreBackgroundPath(*ExploreXml); !path.empty() && Background) {
-        Routine load = GUIExtensions::LoadAsync(Background, path, true, false, std::nullopt);
+        Routine load = GUIExtensions::LoadAsync(m_Pictures, Background, path, true, false);
         startRoutine(std::move(load));
     }
     UpdateExploringHero();

@@ -25,6 +25,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Escape/EscapeLock.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/Request.h"
 
 class HeroSD;
@@ -162,6 +163,8 @@ private:
     Velmo::Engine::Routine LoadBackground(std::string path);
 
     Kit::Request m_Finish, m_Cancel;
+    // The backgrounds loaded, given back when the window goes.
+    HeldPictures m_Pictures;
 };
 
 // The heroes setting off, played once after a start; it ends itself and then calls its action.

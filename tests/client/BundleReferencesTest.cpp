@@ -16,7 +16,17 @@
 #include "engine/Assets/PrefabPaths.h"
 #include "engine/Bundles/AssetBundle.h"
 #include "engine/Input/Hand.h"
+#include "cutscene/SetIn.h"
+#include "gacha/BuyShopWnd.h"
+#include "gacha/ShopOverlay.h"
+#include "gacha/ShopWnd.h"
 #include "heroes/HeroExtensions.h"
+#include "heroes/HeroWnd.h"
+#include "stages/ExploreWnd.h"
+#include "stages/ExploringWnd.h"
+#include "tests/app/GameDataRows.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Rewards/SingleGetItem.h"
 #include "home/BannerWnd.h"
 #include "home/HeroPicWnd.h"
 #include "home/MainHeroWnd.h"
@@ -305,6 +315,171 @@ TEST_F(BundleReferencesTest, AWindowClosedWhileItsPictureLoadsLeavesEveryCountAs
         EXPECT_TRUE(StepUntil([&] { return !road.Window() && Settled(); }))
             << "closed: " << !road.Window() << ", the loads ended: " << Settled();
         for (int i = 0; i < 10; ++i) m_Scene->step(0.05f);
+        EXPECT_EQ(Counts(), counts);
+    }
+}
+
+// The pictures windows load by path into their parts, an icon the bundle lacks among them: the
+// reward popup's icon, the purchase dialogs' item and currency icons, the expedition's background
+// and the cut-in's pictures. Once the loads have ended and the window has gone, every count stands
+// where it stood before it opened.
+TEST_F(BundleReferencesTest, APictureAWindowLoadedByPathGivesItsReferenceBackWithTheWindow) {
+    GoHome();
+    // An item whose icon its folder's bundle lacks.
+    constexpr uint32_t Missing = 99001;
+    auto missing = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    missing->Id = Missing;
+    missing->FolderName = "Item";
+    missing->Icon = "Missing";
+    missing->Name = "Missing";
+    AddRow(GData::Settings().Item, missing);
+    const auto templateOf = [](const std::string& path) {
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(path);
+        if (!prefab) throw std::runtime_error("no asset " + path);
+        return prefab;
+    };
+    Engine::SceneObject& parent = *GData::MainCanvas;
+    GameCore::ShopSystem::ShopItemSetting entry;
+    entry.Id = 99001;
+    entry.Name = "Missing";
+    entry.Effect = GameCore::ShopSystem::ShopEffect::GIVE_ITEM;
+    entry.Parameter1 = Missing;
+    entry.CoinType = GameCore::ShopSystem::CoinType::ITEM;
+    entry.CoinParameter = 2002;
+    entry.Price = 1;
+    const struct {
+        const char* Name;
+        // Opens the window and returns what to destroy once its loads have ended.
+        std::function<Engine::SceneObject*()> Open;
+    } roads[] = {
+        {"RewardPopups",
+         [&]() -> Engine::SceneObject* {
+             const auto prefab = templateOf(SingleGetItem::Path);
+             Engine::SceneObject& popups = parent.createChild("Popups");
+             for (const uint32_t item : {2002u, Missing}) {
+                 SingleGetItem& popup =
+                     ComponentExtension::Duplicate(*prefab->component<SingleGetItem>(), &popups, false);
+                 popup.Item = std::make_shared<GameCore::QuestSystem::Protocols::Structure::GetItem>();
+                 popup.Item->ItemId = item;
+                 popup.Item->Amount = 1;
+                 popup.sceneObject().setActive(true);
+             }
+             return &popups;
+         }},
+        {"PurchaseDialogs",
+         [&]() -> Engine::SceneObject* {
+             const auto prefab = templateOf(ShopOverlay::Path);
+             const ShopWnd& shop = *prefab->component<ShopOverlay>()->ShopWndTemplate;
+             Engine::SceneObject& dialogs = parent.createChild("Dialogs");
+             ComponentExtension::Duplicate(*shop.BuyCheckWndTemplate, &dialogs, false).Open(&entry, 1);
+             ComponentExtension::Duplicate(*shop.BuyShopWndTemplate, &dialogs, false).Open(&entry);
+             return &dialogs;
+         }},
+        {"Expedition",
+         [&]() -> Engine::SceneObject* {
+             const auto prefab = templateOf(ExploreWnd::Path);
+             ExploringWnd& view = m_Scene->instantiate(*prefab->component<ExploreWnd>()->ExploringWndPrefab, &parent);
+             view.sceneObject().setActive(true);
+             auto explore = std::make_shared<GameCore::ExploreSystem::Protocols::Structure::ExploreData>();
+             explore->UniqueId = Guid::NewGuid();
+             explore->ExploreId = 1;
+             explore->FinishTime = GData::ServerTime().AddHours(1.0);
+             view.SetData(explore);
+             return &view.sceneObject();
+         }},
+        {"CutIn",
+         [&]() -> Engine::SceneObject* {
+             // The battle's template, built as the battle builds it, and a copy of it.
+             Engine::SceneObject& cutIns = parent.createChild("CutIns");
+             Engine::SceneObject& source = cutIns.createChild("SetIn");
+             BuildSetIn(source, false);
+             SetIn& copy = m_Scene->instantiate(*source.getComponent<SetIn>(), &cutIns);
+             copy.sceneObject().setActive(true);
+             copy.Initialize("101", {}, {}, true, "Missing", nullptr);
+             return &cutIns;
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        const std::map<std::string, int> counts = Counts();
+        Engine::SceneObject* window = road.Open();
+        for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        ASSERT_TRUE(StepUntil([] { return Settled(); }));
+        for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        EXPECT_NE(Counts(), counts) << "the pictures shown hold their bundles";
+        Engine::destroy(window);
+        for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        EXPECT_EQ(Counts(), counts);
+    }
+}
+
+// The hero window, a figure frame missing from the figure's bundle and a close while a frame
+// loads, the load going on after the window has gone or ending in the frame of the close: each
+// load gives its reference back, so once the window has closed and the loads have ended every
+// count stands where it stood before the open.
+TEST_F(BundleReferencesTest, TheHeroWindowGivesBackEveryPictureItLoadedAMissingAndAnUnfinishedOneIncluded) {
+    GoHome();
+    using SpriteLoad = AssetLoader::LoadAssetOperation<Engine::Sprite>;
+    // A load that goes on while `held` is set.
+    class HeldLoad final : public SpriteLoad {
+    public:
+        HeldLoad(std::shared_ptr<SpriteLoad> load, const bool& held) : m_Load(std::move(load)), m_Held(held) {}
+        bool keepWaiting() const override { return m_Held || m_Load->keepWaiting(); }
+        std::shared_ptr<Engine::Sprite> GetAsset() const override { return m_Load->GetAsset(); }
+        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return m_Load->GetAllAssets(); }
+
+    private:
+        std::shared_ptr<SpriteLoad> m_Load;
+        const bool& m_Held;
+    };
+    const HeroWnd::PictureLoad loader = HeroWnd::PictureLoader;
+    HeroWnd::HeroPtr hero;
+    for (const auto& data : GData::Get<HeroManager>().Datas())
+        if (!hero) hero = data;
+    ASSERT_TRUE(hero);
+    enum class Frame { Missing, LoadsPastTheClose, EndsAtTheClose };
+    const struct {
+        const char* Name;
+        const char* Path;  // the end of the frame's path
+        Frame What;
+    } roads[] = {{"AMissingFrame", "/wb-4.png", Frame::Missing},
+                 {"ClosedWhileAFrameLoads", "/wa-2.png", Frame::LoadsPastTheClose},
+                 {"AFrameEndingAsTheWindowCloses", "/wb-3.png", Frame::EndsAtTheClose}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        bool held = road.What != Frame::Missing, asked = false;
+        // A missing frame is asked for under a name its bundle lacks; the others are held.
+        HeroWnd::PictureLoader = [&](const std::string& path) -> std::shared_ptr<SpriteLoad> {
+            if (!path.ends_with(road.Path)) return loader(path);
+            asked = true;
+            if (road.What == Frame::Missing) return loader(path.substr(0, path.rfind('/')) + "/Missing.png");
+            return std::make_shared<HeldLoad>(loader(path), held);
+        };
+        const std::map<std::string, int> counts = Counts();
+        HeroWndInfo info;
+        info.SelectHeroData = hero;
+        info.EditHeros = {hero};
+        info.BackAction = [] {};
+        bool opened = false;
+        GData::StartCoroutine(Ended(HeroWnd::Create(*GData::MainCanvas, info), opened));
+        if (road.What == Frame::Missing) {
+            ASSERT_TRUE(StepUntil([&] { return opened && Settled(); }));
+            ASSERT_TRUE(Find<HeroWnd>());
+            EXPECT_EQ(Find<HeroWnd>()->SDSprites.size(), 7u) << "every frame but the missing one";
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return asked; }));
+            for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        }
+        ASSERT_TRUE(Find<HeroWnd>());
+        Find<HeroWnd>()->CloseWnd();
+        if (road.What == Frame::LoadsPastTheClose) {
+            ASSERT_TRUE(StepUntil([&] { return !Find<HeroWnd>(); }));
+        }
+        held = false;
+        EXPECT_TRUE(StepUntil([&] { return !Find<HeroWnd>() && Settled(); }));
+        for (int i = 0; i < 5; ++i) m_Scene->step(0.02f);
+        HeroWnd::PictureLoader = loader;
+        EXPECT_TRUE(asked);
         EXPECT_EQ(Counts(), counts);
     }
 }

@@ -134,41 +134,68 @@ TEST_F(DrawCardHeroWndSpritesTest, EachHerosFiguresLoadOnceAndAreGivenBackOnClos
     EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
 }
 
-// Every load the window made is given back once, a figure set that did not come included: once it
-// has closed, each path's count stands where it stood before it opened.
-TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotComeIncluded) {
-    class NoFrames final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
+// Every load the window made is given back once, a figure set that did not come included, and one
+// still loading at the close, whether it ends after the window has gone or in the frame of the
+// close: once it has closed, each path's count stands where it stood before it opened.
+TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotComeOrStillLoadedIncluded) {
+    // A set that loads while `loading` is set, then comes with a frame or empty.
+    class Figure final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
     public:
-        bool keepWaiting() const override { return false; }
+        Figure(const bool& loading, bool frames) : m_Loading(loading), m_Frames(frames) {}
+        bool keepWaiting() const override { return m_Loading; }
         std::shared_ptr<Engine::Sprite> GetAsset() const override { return nullptr; }
-        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {}; }
+        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override {
+            if (!m_Frames) return {};
+            return {std::make_shared<Engine::Sprite>("wa-1")};
+        }
+
+    private:
+        const bool& m_Loading;
+        bool m_Frames;
     };
-    HeroSD::Loader = [this](const std::string& folder) {
-        m_Loads.push_back(folder);
-        return std::make_shared<NoFrames>();
-    };
-    std::map<std::string, int> held;  // loads less releases, by path
-    m_Host.Loader = [&held](std::string_view path) {
-        ++held[std::string(path)];
-        return Engine::AssetCatalogue::instance().loadAsync(path);
-    };
-    DrawCardHeroWnd::Open(*m_Host.Canvas, {1, 2}, true, 1, 0, [] {});
-    m_Clock.frames(3);
-    auto* wnd = m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>();
-    ASSERT_NE(wnd, nullptr);
-    for (int step : {1, -1}) {
-        wnd->ClickChangeHero(step);
+    const struct {
+        const char* Name;
+        bool Loading;            // at the close
+        bool EndsAtTheClose;     // in the frame of the close, before the window has gone
+        std::vector<int> Steps;  // the arrows tapped before the close
+    } roads[] = {{"DidNotCome", false, false, {1, -1}},
+                 {"ClosedWhileItLoads", true, false, {}},
+                 {"EndsAtTheClose", true, true, {}}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        m_Loads.clear();
+        m_Host.Released.clear();
+        bool loading = road.Loading;
+        HeroSD::Loader = [this, &loading, frames = road.Loading](const std::string& folder) {
+            m_Loads.push_back(folder);
+            return std::make_shared<Figure>(loading, frames);
+        };
+        std::map<std::string, int> held;  // loads less releases, by path
+        m_Host.Loader = [&held](std::string_view path) {
+            ++held[std::string(path)];
+            return Engine::AssetCatalogue::instance().loadAsync(path);
+        };
+        DrawCardHeroWnd::Open(*m_Host.Canvas, {1, 2}, true, 1, 0, [] {});
         m_Clock.frames(3);
+        auto* wnd = m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>();
+        ASSERT_NE(wnd, nullptr);
+        for (int step : road.Steps) {
+            wnd->ClickChangeHero(step);
+            m_Clock.frames(3);
+        }
+        EXPECT_TRUE(wnd->HeroSDs.empty()) << "a set that did not load is not kept";
+        wnd->ClickBack();
+        if (road.EndsAtTheClose) loading = false;
+        m_Clock.frames(1);
+        loading = false;
+        m_Clock.frames(1);
+        EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
+        m_Host.Loader = nullptr;
+        EXPECT_EQ(m_Loads.size(), road.Steps.size() + 1);
+        for (const std::string& folder : m_Loads) ++held[folder];
+        for (const std::string& path : m_Host.Released) --held[path];
+        for (const auto& [path, count] : held) EXPECT_EQ(count, 0) << path;
     }
-    EXPECT_TRUE(wnd->HeroSDs.empty()) << "a set that did not load is not kept";
-    wnd->ClickBack();
-    m_Clock.frames(1);
-    EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
-    m_Host.Loader = nullptr;
-    EXPECT_EQ(m_Loads.size(), 3u);
-    for (const std::string& folder : m_Loads) ++held[folder];
-    for (const std::string& path : m_Host.Released) --held[path];
-    for (const auto& [path, count] : held) EXPECT_EQ(count, 0) << path;
 }
 
 // A figure whose load ends only when the test lets it.

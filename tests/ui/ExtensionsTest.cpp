@@ -450,6 +450,61 @@ TEST_F(PictureLoadTest, APictureDestroyedDuringTheLoadEndsIt) {
     EXPECT_EQ(m_Paths.size(), 1u);
 }
 
+// A load given a holder leaves its reference there while its sprite is shown, and the holder gives
+// it back when it goes; where nothing keeps the sprite the load gives it back at once: none came,
+// the picture or the holder has gone, or the routine was stopped before the load ended. A path
+// loaded twice is held once, and a copy of a holder (a window copied from its asset) holds none.
+TEST_F(PictureLoadTest, AHeldPictureKeepsItsReferenceUntilItsHolderGoes) {
+    enum class Road { Shown, NoneComes, PictureGone, HolderGone, StoppedMidLoad, LoadedTwice, Renderer };
+    const struct {
+        const char* Name;
+        Road What;
+        size_t Before;  // references given back before the holder goes
+        size_t After;   // and once it has gone
+    } cases[] = {
+        {"Shown", Road::Shown, 0, 1},
+        {"NoneComes", Road::NoneComes, 1, 1},
+        {"PictureGone", Road::PictureGone, 1, 1},
+        {"HolderGone", Road::HolderGone, 1, 1},
+        {"StoppedMidLoad", Road::StoppedMidLoad, 1, 1},
+        {"LoadedTwice", Road::LoadedTwice, 1, 2},
+        {"Renderer", Road::Renderer, 0, 1},
+    };
+    const std::string path = "Icon/Item/m5001.png";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_Requests.clear();
+        m_Host.Released.clear();
+        std::optional<HeldPictures> held(std::in_place);
+        SceneObject& object = m_Scene.createObject("Pic");
+        auto& image = object.addComponent<Engine::Image>();
+        SceneObject& window = m_Scene.createObject("Window");
+        auto& owner = window.addComponent<Engine::Image>();
+        if (c.What == Road::StoppedMidLoad)
+            owner.startRoutine(GUIExtensions::LoadAsync(*held, &image, path, true, true));
+        else if (c.What == Road::Renderer)
+            GUIExtensions::Load(*held, &object.createChild("Render").addComponent<Engine::SpriteRenderer>(), path);
+        else
+            GUIExtensions::Load(*held, &image, path, true, true);
+        if (c.What == Road::LoadedTwice) GUIExtensions::Load(*held, &image, path, true, true);
+        m_Clock.frames(1);
+        if (c.What == Road::PictureGone) Engine::destroy(&object);
+        if (c.What == Road::HolderGone) held.reset();
+        if (c.What == Road::StoppedMidLoad) Engine::destroy(&window);
+        m_Clock.frames(1);
+        for (const auto& request : m_Requests) request->complete(c.What == Road::NoneComes ? nullptr : m_Sprite);
+        m_Clock.frames(1);
+        { HeldPictures copy(held ? *held : HeldPictures()); }
+        EXPECT_EQ(m_Host.Released.size(), c.Before);
+        EXPECT_EQ(held && held->Holds(path), c.Before < c.After);
+        held.reset();
+        EXPECT_EQ(m_Host.Released, std::vector<std::string>(c.After, path));
+        if (c.What != Road::PictureGone) Engine::destroy(&object);
+        if (c.What != Road::StoppedMidLoad) Engine::destroy(&window);
+        m_Clock.frames(1);
+    }
+}
+
 TEST_F(PictureLoadTest, ASpriteRendererIsClearedWhileLoadingAndCanBeDrawnAtAWidth) {
     struct Case {
         const char* name;

@@ -54,8 +54,14 @@ public:
     void QuitApplication() override {}
     // The mask on the screen, as the router shows one: a raise joins the one up, one lowering ends it.
     std::uint64_t Shown = 0, LastMask = 0;
+    // As the router does: a raise while a mask is up joins it and goes on at once.
+    bool JoinsAtOnce = false;
 
     void IntoChangeMask(std::function<void()> covered, bool, bool) override {
+        if (JoinsAtOnce && Shown != 0) {
+            if (covered) covered();
+            return;
+        }
         ++Masks;
         if (Shown == 0) Shown = ++LastMask;
         if (covered) Covering.push_back(std::move(covered));
@@ -222,7 +228,8 @@ TEST_F(WindowKitTest, ABuilderPathWithATypoNamesTheMissingPart) {
 }
 
 // A window's own mask goes exactly once, whichever way the window's change ends: the change
-// standing, a close in the middle of it, or the window simply going; a copy holds none.
+// standing (also at once, within its raise), a close in the middle of it, or the window simply
+// going; a copy holds none.
 TEST_F(WindowKitTest, AWindowsOwnMaskGoesOnceWhicheverWayTheChangeEnds) {
     using Mask = std::optional<Kit::OwnMask>;
     const struct {
@@ -240,6 +247,16 @@ TEST_F(WindowKitTest, AWindowsOwnMaskGoesOnceWhicheverWayTheChangeEnds) {
          },
          1},
         {"NothingRaised", [](Mask&, RequestHost&) {}, 0},
+        // The change goes on within the raise, under the mask up, and stands at once: the mask
+        // it joined goes with it, and the window holds none.
+        {"ChangeStandsWithinItsRaise",
+         [](Mask& m, RequestHost& host) {
+             host.IntoChangeMask(nullptr, true, true);
+             host.JoinsAtOnce = true;
+             m->Raise([&m] { m->Lower(); });
+             host.JoinsAtOnce = false;
+         },
+         0},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.Name);

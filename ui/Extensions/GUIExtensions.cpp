@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/System/Errors.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "ui/Extensions/Colors.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -33,7 +35,18 @@ Color ParseHex(std::string_view hex) {
     return Colors::NewColor(bytes[0], bytes[1], bytes[2], uint8_t{255});
 }
 
+// The end of a load given a holder: a sprite shown keeps its path there (a path held already gives
+// this load's reference back); a load that shows nothing, or whose holder has gone, gives it back.
+void Settle(const std::weak_ptr<std::set<std::string>>& holder, const std::string& path, bool shown) {
+    const std::shared_ptr<std::set<std::string>> paths = holder.lock();
+    if (!shown || !paths || !paths->insert(path).second) UIHost::ReleaseAsset(path);
+}
+
 }  // namespace
+
+void HeldPictures::Release() {
+    for (const std::string& path : std::exchange(*m_Paths, {})) UIHost::ReleaseAsset(path);
+}
 
 void GUIExtensions::SetAlpha(Image& image, float value) { image.color.a = value; }
 
@@ -59,21 +72,44 @@ void GUIExtensions::SetLayer(SceneObject& object, int layer) {
     for (SceneObject* o : object.subtree()) o->setLayer(layer);
 }
 
+RoutineHandle GUIExtensions::Start(Routine routine) {
+    UIHost* host = UIHost::Current();
+    return host ? host->StartCoroutine(std::move(routine)) : RoutineHandle{};
+}
+
 RoutineHandle GUIExtensions::Load(Image* image, std::string path, bool isResize, bool activate,
                                   std::optional<Vector3> position) {
-    UIHost* host = UIHost::Current();
-    if (!host) return {};
+    if (!UIHost::Current()) return {};
     // Named first: GCC 12 destroys temporaries of a suspending expression twice.
     Routine load = LoadAsync(Ref<Image>(image), std::move(path), isResize, activate, position);
-    return host->StartCoroutine(std::move(load));
+    return Start(std::move(load));
+}
+
+RoutineHandle GUIExtensions::Load(HeldPictures& held, Image* image, std::string path, bool isResize, bool activate) {
+    if (!UIHost::Current()) return {};
+    Routine load = LoadAsync(held, Ref<Image>(image), std::move(path), isResize, activate);
+    return Start(std::move(load));
 }
 
 Routine GUIExtensions::LoadAsync(Ref<Image> image, std::string path, bool isResize, bool activate,
                                  std::optional<Vector3> position) {
+    return LoadImage(image, std::move(path), isResize, activate, position, std::nullopt);
+}
+
+Routine GUIExtensions::LoadAsync(HeldPictures& held, Ref<Image> image, std::string path, bool isResize, bool activate) {
+    return LoadImage(image, std::move(path), isResize, activate, std::nullopt, held.m_Paths);
+}
+
+Routine GUIExtensions::LoadImage(Ref<Image> image, std::string path, bool isResize, bool activate,
+                                 std::optional<Vector3> position, Holder holder) {
     std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
+    std::optional<WindowLoader::Waiting> waiting;
+    if (holder) waiting.emplace(path);
     co_await request;
+    if (waiting) waiting->Arrived();
+    std::shared_ptr<Sprite> sprite = image ? request->asset<Sprite>() : nullptr;
+    if (holder) Settle(*holder, path, sprite != nullptr);
     if (!image) co_return;
-    std::shared_ptr<Sprite> sprite = request->asset<Sprite>();
     image->sprite = sprite;
     if (!sprite) co_return;
     if (isResize) image->setNativeSize();
@@ -82,17 +118,31 @@ Routine GUIExtensions::LoadAsync(Ref<Image> image, std::string path, bool isResi
 }
 
 RoutineHandle GUIExtensions::Load(SpriteRenderer* render, std::string path) {
-    UIHost* host = UIHost::Current();
-    if (!host) return {};
+    if (!UIHost::Current()) return {};
     Routine load = LoadAsync(Ref<SpriteRenderer>(render), std::move(path));
-    return host->StartCoroutine(std::move(load));
+    return Start(std::move(load));
+}
+
+RoutineHandle GUIExtensions::Load(HeldPictures& held, SpriteRenderer* render, std::string path) {
+    if (!UIHost::Current()) return {};
+    Routine load = LoadRenderer(Ref<SpriteRenderer>(render), std::move(path), held.m_Paths);
+    return Start(std::move(load));
 }
 
 Routine GUIExtensions::LoadAsync(Ref<SpriteRenderer> render, std::string path) {
+    return LoadRenderer(render, std::move(path), std::nullopt);
+}
+
+Routine GUIExtensions::LoadRenderer(Ref<SpriteRenderer> render, std::string path, Holder holder) {
     if (render) render->sprite = nullptr;
     std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
+    std::optional<WindowLoader::Waiting> waiting;
+    if (holder) waiting.emplace(path);
     co_await request;
-    if (render) render->sprite = request->asset<Sprite>();
+    if (waiting) waiting->Arrived();
+    std::shared_ptr<Sprite> sprite = render ? request->asset<Sprite>() : nullptr;
+    if (holder) Settle(*holder, path, sprite != nullptr);
+    if (render) render->sprite = std::move(sprite);
 }
 
 Routine GUIExtensions::LoadAsync(Ref<SpriteRenderer> render, std::string path, float width) {

@@ -2,7 +2,9 @@
 // drawing layers, optional parts, and sprites loaded by path into pictures and sprite renderers.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,27 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+
+// The bundle references of the sprites a window loads by path into its pictures through the loads
+// below that are given it: one per path shown, given back when the holder goes with its window (or
+// at Release). A copy (a window copied from its asset) holds none.
+class HeldPictures {
+public:
+    HeldPictures() = default;
+    HeldPictures(const HeldPictures&) {}
+    HeldPictures& operator=(const HeldPictures&) { return *this; }
+    ~HeldPictures() { Release(); }
+
+    // Gives back every reference held.
+    void Release();
+    bool Holds(const std::string& path) const { return m_Paths->contains(path); }
+
+private:
+    friend class GUIExtensions;
+    using Paths = std::set<std::string>;
+    // Shared with the loads under way: one that ends after the holder has gone gives its reference back.
+    std::shared_ptr<Paths> m_Paths = std::make_shared<Paths>();
+};
 
 class GUIExtensions {
 public:
@@ -45,13 +68,33 @@ public:
     // Loads the sprite at `path` through the shell's asset loader into the image: sized to the
     // sprite when `isResize`, shown when `activate`, placed at the local `position` when given. A
     // sprite that does not come clears the image's; an image destroyed meanwhile is left alone.
+    // The load's bundle reference, taken whether or not the sprite comes, is the caller's to give back.
     static Velmo::Engine::Routine LoadAsync(Velmo::Engine::Ref<Velmo::Engine::Image> image, std::string path,
                                             bool isResize, bool activate,
                                             std::optional<Velmo::Engine::Vector3> position = std::nullopt);
+    // As the two above, the reference going to `held` when the sprite is shown and back at once when
+    // nothing keeps it: the sprite did not come, the image or the holder has gone, or the routine
+    // was stopped before the load ended.
+    static Velmo::Engine::RoutineHandle Load(HeldPictures& held, Velmo::Engine::Image* image, std::string path,
+                                             bool isResize, bool activate);
+    static Velmo::Engine::Routine LoadAsync(HeldPictures& held, Velmo::Engine::Ref<Velmo::Engine::Image> image,
+                                            std::string path, bool isResize, bool activate);
     static Velmo::Engine::RoutineHandle Load(Velmo::Engine::SpriteRenderer* render, std::string path);
+    // As Load into an image, `held` keeping the renderer's reference.
+    static Velmo::Engine::RoutineHandle Load(HeldPictures& held, Velmo::Engine::SpriteRenderer* render, std::string path);
     // Clears the renderer's sprite, then sets the one loaded from `path` (none when it does not come).
     static Velmo::Engine::Routine LoadAsync(Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> render, std::string path);
     // As above, then draws it `width` wide, keeping the drawn height.
     static Velmo::Engine::Routine LoadAsync(Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> render, std::string path,
                                             float width);
+
+private:
+    // Where a finished load's reference goes: the caller's (none), or the holder's.
+    using Holder = std::optional<std::weak_ptr<HeldPictures::Paths>>;
+    static Velmo::Engine::Routine LoadImage(Velmo::Engine::Ref<Velmo::Engine::Image> image, std::string path,
+                                            bool isResize, bool activate,
+                                            std::optional<Velmo::Engine::Vector3> position, Holder holder);
+    static Velmo::Engine::Routine LoadRenderer(Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> render,
+                                               std::string path, Holder holder);
+    static Velmo::Engine::RoutineHandle Start(Velmo::Engine::Routine routine);
 };

@@ -65,7 +65,13 @@ struct WindowLoader {
     // keeps the path, and the load's reference is given back here.
     template <class T>
     static std::shared_ptr<T> Take(const Velmo::Engine::AssetRequest& request, const std::string& path, bool held = true) {
-        std::shared_ptr<T> asset = held ? request.asset<T>() : nullptr;
+        return Take(held ? request.asset<T>() : nullptr, path);
+    }
+
+    // As above, for a load of another kind whose asset the holder has read (none when none came).
+    template <class T>
+    static std::shared_ptr<T> Take(std::shared_ptr<T> asset, const std::string& path, bool held = true) {
+        if (!held) asset = nullptr;
         if (!asset) UIHost::ReleaseAsset(path);
         return asset;
     }

@@ -33,8 +33,13 @@ public:
             if (covered) covered();
             return;
         }
-        host->IntoChangeMask(std::move(covered), loading, blur);
+        // Held before the raise: `covered` runs within it when a mask is up already (or none can
+        // be shown), and a change that ends there lowers the mask it joined.
         m_Held = Shown(*host);
+        const std::uint64_t lowers = m_Lowers;
+        host->IntoChangeMask(std::move(covered), loading, blur);
+        // A mask this raise brought up is the one held, unless the change has ended meanwhile.
+        if (m_Lowers == lowers) m_Held = Shown(*host);
     }
     // Takes over the mask that is up now (the opener's), to be lowered here; nothing when none is.
     void Adopt() {
@@ -43,6 +48,7 @@ public:
     }
     // Lowers the mask this window holds while it still covers the screen; nothing when it holds none.
     void Lower() {
+        ++m_Lowers;
         const std::uint64_t held = std::exchange(m_Held, None);
         UIHost* host = UIHost::Current();
         if (held == None || !host) return;
@@ -59,6 +65,8 @@ private:
 
     // The mask this window holds: its id, None, or Untold.
     std::uint64_t m_Held = None;
+    // Lowerings so far, to tell a change that ended within its raise.
+    std::uint64_t m_Lowers = 0;
 };
 
 }  // namespace Kit

@@ -50,7 +50,7 @@ Routine SingleGetItem::Entrance() {
     const auto* row = ItemKit::FindItem(Item->ItemId);
     const std::string path = row ? ItemKit::IconPath(*row) : std::string();
     if (row && !path.empty()) {
-        if (ItemIcon) GUIExtensions::Load(ItemIcon.get(), path, true, true);
+        if (ItemIcon) GUIExtensions::Load(m_Icon, ItemIcon.get(), path, true, true);
         if (Info) Info->setText(ItemKit::Format(InfoTextId, Velmo::StrOrEmpty(row->Name), Item->Amount));
         if (ItemBackground) ItemBackground->setActive(!ItemKit::IsBadge(*row));
     } else {

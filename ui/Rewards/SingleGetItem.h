@@ -10,6 +10,7 @@
 #include "engine/Assets/AudioClip.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenScale.h"
@@ -42,4 +43,5 @@ protected:
 private:
     Velmo::Engine::Routine Entrance();
     EscapeEntry m_Escape;
+    HeldPictures m_Icon;
 };
