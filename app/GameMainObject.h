@@ -27,9 +27,10 @@ class ServerOption;
 
 class GameMainObject : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::AssetRef<SoundManager> Sound{"GameMainObject.Sound"};
-    Velmo::Engine::AssetRef<LoadTextureManager> LoadTexture{"GameMainObject.LoadTexture"};
-    Velmo::Engine::AssetRef<LoadResourceManager> LoadResource{"GameMainObject.LoadResource"};
+    // Put on the root by the start-up scene.
+    Velmo::Engine::Ref<SoundManager> Sound;
+    Velmo::Engine::Ref<LoadTextureManager> LoadTexture;
+    Velmo::Engine::Ref<LoadResourceManager> LoadResource;
     Velmo::Engine::AssetRef<EscapeManager> Escape{"GameMainObject.Escape"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainCanvas{"GameMainObject.MainCanvas"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AlertCanvas{"GameMainObject.AlertCanvas"};
@@ -71,7 +72,7 @@ protected:
 
 private:
     // The solid-colour mask currently shown.
-    Velmo::Engine::AssetRef<SolidColorMask> MaskObj{"GameMainObject.MaskObj"};
+    Velmo::Engine::Ref<SolidColorMask> MaskObj;
     Velmo::Platform::SubscriptionId m_LinkSubscription = 0;
     // The log target attached when waking; detached with the component.
     std::shared_ptr<Velmo::Loggers::ILogTarget> m_LogWriter;

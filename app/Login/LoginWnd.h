@@ -43,7 +43,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ServicePage{"LoginWnd.ServicePage"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainServicePage{"LoginWnd.MainServicePage"};
     bool Lock = false;
-    Velmo::Engine::AssetRef<ChangeMask> MaskObj{"LoginWnd.MaskObj"};
+    // The mask shown now.
+    Velmo::Engine::Ref<ChangeMask> MaskObj;
     bool IsArgee = false;
 
     static LoginWnd* Create(Velmo::Engine::SceneObject* parent);

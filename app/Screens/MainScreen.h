@@ -45,8 +45,9 @@ public:
     Velmo::Engine::AssetRef<ChangeMask> ChangeMaskPrefab{"MainScreen.ChangeMaskPrefab"};
     Velmo::Engine::AssetRef<BubbleChangeMask> BubbleChangeMaskPrefab{"MainScreen.BubbleChangeMaskPrefab"};
     Velmo::Engine::AssetRef<AlertTip> AlertTipPrefab{"MainScreen.AlertTipPrefab"};
-    Velmo::Engine::AssetRef<ChangeMask> MaskObj{"MainScreen.MaskObj"};
-    Velmo::Engine::AssetRef<CloudAni> Cloud{"MainScreen.Cloud"};
+    // The mask and the cloud curtain shown now, made or handed over at run time.
+    Velmo::Engine::Ref<ChangeMask> MaskObj;
+    Velmo::Engine::Ref<CloudAni> Cloud;
     std::string BackgroundPath;
 
     // The hub, or none (also once its object is destroyed).

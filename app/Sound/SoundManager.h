@@ -38,7 +38,8 @@ public:
     bool Loading = false;
     std::shared_ptr<SoundLoadData> Data;
     SoundType type;
-    Velmo::Engine::AssetRef<Velmo::Engine::AudioSource> SoundSource{"SoundPlayer.SoundSource"};
+    // Made when the player plays.
+    Velmo::Engine::Ref<Velmo::Engine::AudioSource> SoundSource;
     bool IsPause = false;
 
     float Volume() const;

@@ -27,7 +27,8 @@ std::string CaseName(const testing::TestParamInfo<std::string>& info) {
     for (const std::string_view prefix : {"Assets/Bundles/", "Assets/"})
         if (name.starts_with(prefix)) name.erase(0, prefix.size());
     if (name.ends_with(".prefab")) name.resize(name.size() - 7);
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -35,7 +36,8 @@ class AssetScanTest : public BootLoginTest, public testing::WithParamInterface<s
 
 TEST_P(AssetScanTest, ShowsWhatItsCodeReads) {
     Boot(LocalGameServer::Options{});
-    ASSERT_TRUE(StepUntil([] { return MainWnd::Instance && !MainScreen::Instance()->MaskObj; })) << "home never came up";
+    ASSERT_TRUE(StepUntil([] { return MainWnd::Instance && !MainScreen::Instance()->MaskObj; }))
+        << "home never came up";
     // Home answers for its own gaps in its own case.
     const bool home = GetParam() == MainWnd::Path;
     if (!home) Engine::AssetAudit::Clear();

@@ -14,7 +14,8 @@ class ButtonSkin : public Velmo::Engine::Component, public Velmo::Engine::Pointe
 public:
     enum class StatusType : uint8_t { Normal = 0, Highlight = 1, Press = 2, Disable = 3 };
 
-    Velmo::Engine::AssetRef<Velmo::Engine::Button> Btn{"ButtonSkin.Btn"};
+    // The button whose interactable flag mirrors the skin's; a skin of a plain picture has none.
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> Btn{"ButtonSkin.Btn", Velmo::Engine::AssetNeed::Optional};
     bool _Interactable = true;
     bool IsEnter = false;
     bool IsDown = false;

@@ -18,7 +18,8 @@ public:
 
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Word{"ButtonText.Word"};
     // May be missing: then only the label changes.
-    Velmo::Engine::AssetRef<Velmo::Engine::Outline> WordOutline{"ButtonText.WordOutline"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Outline> WordOutline{"ButtonText.WordOutline",
+                                                                Velmo::Engine::AssetNeed::Optional};
     Vector3 NormalPosition;
     Color NormalColor;
     Color NormalOutlineColor;

@@ -14,7 +14,7 @@
 class StringSettingToText : public Velmo::Engine::Component, public IWaitableStarter {
 public:
     // The label to fill; the component's own label when left empty.
-    Velmo::Engine::AssetRef<Velmo::Engine::Label> Text{"StringSettingToText.Text"};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Text{"StringSettingToText.Text", Velmo::Engine::AssetNeed::Optional};
     uint32_t StringId = 0;
 
     bool Started() const override { return m_Started; }
