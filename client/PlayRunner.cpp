@@ -362,8 +362,8 @@ bool PlayRunner::Run(const PlayScript& script, std::size_t from) {
 }
 
 bool PlayRunner::AuditHeld(const PlayScript& script) {
-    // A script that ends on a restart is audited by the client it starts.
-    if (m_RestartFrom) return true;
+    // Every process of a script answers for its own gaps: the one that ends on a restart too, since
+    // the client it starts knows nothing of them.
     const std::vector<std::string> gaps = AssetAudit::Reports();
     if (gaps.empty()) return true;
     m_Out << "Play script failed: " << script.File << "\n  registered assets left out what their code read:\n";

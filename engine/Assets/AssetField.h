@@ -52,8 +52,6 @@ public:
     friend bool operator==(const AssetField& field, std::nullptr_t) { return field.value() == nullptr; }
     friend bool operator==(const AssetField& field, const std::shared_ptr<T>& other) { return field.value() == other; }
 
-    // Whether a line or code set it, without reporting (the audit's own checks).
-    bool isSet() const { return m_Set; }
     const char* name() const { return m_Name; }
 
 private:

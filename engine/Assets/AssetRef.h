@@ -64,7 +64,6 @@ public:
     bool operator==(const Ref<U>& other) const {
         return static_cast<const void*>(get()) == static_cast<const void*>(other.get());
     }
-    bool isBound() const { return m_Bound; }
     const char* name() const { return m_Name; }
 
 private:
@@ -96,7 +95,6 @@ public:
 
     // Marks the list filled by its asset (the builder's append, a code that fills it).
     void markBound() { m_Bound = true; }
-    bool isBound() const { return m_Bound; }
     const char* name() const { return m_Name; }
 
     template <class... Args>

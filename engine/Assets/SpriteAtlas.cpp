@@ -4,10 +4,19 @@
 
 namespace Velmo::Engine {
 
-std::shared_ptr<Sprite> SpriteAtlas::find(std::string_view name) const {
+std::shared_ptr<Sprite> SpriteAtlas::find(std::string_view name, bool& known) const {
+    known = true;
     for (const auto& sprite : m_Sprites)
         if (sprite->name() == name) return sprite;
-    if (!m_Holds || !m_Holds(name)) return nullptr;
+    if (!m_Holds) return nullptr;
+    {
+        // A name asked before is answered without asking the lookup again.
+        std::lock_guard lock(m_Mutex);
+        if (auto it = m_Made.find(name); it != m_Made.end()) return it->second;
+    }
+    const std::optional<bool> holds = m_Holds(name);
+    if (!holds) known = false;
+    if (!holds.value_or(false)) return nullptr;
     std::lock_guard lock(m_Mutex);
     auto it = m_Made.find(name);
     if (it == m_Made.end())
@@ -16,16 +25,15 @@ std::shared_ptr<Sprite> SpriteAtlas::find(std::string_view name) const {
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::getSprite(std::string_view name) const {
-    auto sprite = find(name);
+    bool known = true;
+    auto sprite = find(name, known);
     // An empty name asks for no picture (a table row without one), not for a sprite the atlas lacks.
-    if (!sprite && !name.empty()) {
+    if (!sprite && known && !name.empty()) {
         std::string gap = "atlas '";
         gap.append(this->name()).append("' has no sprite '").append(name).append("'");
         AssetAudit::Report(gap);
     }
     return sprite;
 }
-
-bool SpriteAtlas::hasSprite(std::string_view name) const { return find(name) != nullptr; }
 
 }  // namespace Velmo::Engine

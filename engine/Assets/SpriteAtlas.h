@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ namespace Velmo::Engine {
 
 class SpriteAtlas final : public Asset {
 public:
-    // Whether the atlas holds a sprite of that name.
-    using Lookup = std::function<bool(std::string_view)>;
+    // Whether the atlas holds a sprite of that name, or none while it cannot tell yet (the game
+    // data it reads is not loaded): such a name is no picture for now, and no gap.
+    using Lookup = std::function<std::optional<bool>(std::string_view)>;
 
     SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)
         : Asset(std::move(name)), m_Sprites(std::move(sprites)) {}
@@ -29,8 +31,6 @@ public:
     // None when the atlas has no sprite of that name (reported once per name; an empty name is no
     // picture and is not reported).
     std::shared_ptr<Sprite> getSprite(std::string_view name) const;
-    // Whether it has one, without a report (a window's rule for a name that may be absent).
-    bool hasSprite(std::string_view name) const;
     // The native size of the sprites a lookup atlas makes (none by default): the size of the art
     // they stand for, where a window sizes an image a finger taps to its sprite.
     void setPlaceholderSize(Vector2 size) { m_PlaceholderSize = size; }
@@ -40,7 +40,8 @@ public:
     const std::vector<std::shared_ptr<Sprite>>& sprites() const { return m_Sprites; }
 
 private:
-    std::shared_ptr<Sprite> find(std::string_view name) const;
+    // The sprite, or none; `known` false when the lookup cannot tell yet.
+    std::shared_ptr<Sprite> find(std::string_view name, bool& known) const;
 
     std::vector<std::shared_ptr<Sprite>> m_Sprites;
     Lookup m_Holds;

@@ -243,6 +243,14 @@ TEST(PlayRunnerTest, ARestartStopsTheRunAndTheNextRunGoesOnAfterIt) {
     EXPECT_TRUE(runner.Run(script, 2));
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(runner.RestartFrom(), std::nullopt);
+
+    // The process that restarts answers for the gaps its run met: the next one never sees them.
+    Engine::AssetAudit::Report("field never set: ShopItem.ItemAtlas");
+    out.str("");
+    EXPECT_FALSE(runner.Run(script));
+    EXPECT_EQ(runner.RestartFrom(), 2u);
+    EXPECT_THAT(out.str(), HasSubstr("    field never set: ShopItem.ItemAtlas\n"));
+    Engine::AssetAudit::Clear();
 }
 
 // Shown is active all the way up with no group alpha of 0 on the way; a view faded out is hidden,

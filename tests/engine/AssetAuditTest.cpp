@@ -1,19 +1,32 @@
-// The asset audit: a field read while no asset line set it, and an atlas asked for a sprite it
-// lacks, are each reported once by name; what was set, declared optional or held is not.
+// The asset audit: a field or handle read while no asset line set it, an atlas asked for a sprite
+// it lacks, a label holding a text id, a part the code shows that draws nothing and a control a
+// finger cannot use are each reported once by name; what was set, declared optional or held is not.
 #include "engine/Assets/AssetAudit.h"
+#include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/AssetField.h"
+#include "engine/Assets/AssetRef.h"
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Console.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/Scene.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/WindowBuilder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Velmo::Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -66,10 +79,125 @@ TEST_F(AssetAuditTest, AnAtlasReportsEachNameItLacksOnce) {
     // A looked-up sprite is made once, so every cell shows the same one.
     EXPECT_EQ(looked.getSprite("Hero_101"), looked.getSprite("Hero_101"));
     EXPECT_EQ(looked.getSprite("Hero_102"), nullptr);
-    EXPECT_FALSE(looked.hasSprite("Hero_103"));
 
     EXPECT_THAT(AssetAudit::Reports(),
                 ElementsAre("atlas 'RankAtlas' has no sprite 'Rank_9'", "atlas 'HeroAtlas' has no sprite 'Hero_102'"));
+}
+
+TEST_F(AssetAuditTest, ALookupAtlasThatCannotTellYetGivesNoPictureAndNoReport) {
+    bool loaded = false;
+    const SpriteAtlas atlas("ItemAtlas", [&](std::string_view name) -> std::optional<bool> {
+        if (!loaded) return std::nullopt;
+        return name == "Item_1";
+    });
+    EXPECT_EQ(atlas.getSprite("Item_1"), nullptr);
+    EXPECT_THAT(AssetAudit::Reports(), IsEmpty());
+    loaded = true;
+    EXPECT_EQ(atlas.getSprite("Item_1")->name(), "Item_1");
+    EXPECT_EQ(atlas.getSprite("Item_2"), nullptr);
+    EXPECT_THAT(AssetAudit::Reports(), ElementsAre("atlas 'ItemAtlas' has no sprite 'Item_2'"));
+}
+
+class Panel : public Component {
+public:
+    AssetRef<SceneObject> Star{"Panel.Star"};
+    AssetRef<Label> Title{"Panel.Title"};
+    AssetRef<SceneObject> Badge{"Panel.Badge", AssetNeed::Optional};
+    AssetRefs<Button> Tabs{"Panel.Tabs"};
+    AssetRefs<Button> Extras{"Panel.Extras"};
+};
+
+TEST_F(AssetAuditTest, AHandleReadWhileNeverBoundIsReportedOnceAndOneBoundOrDestroyedSinceIsNot) {
+    Scene scene;
+    SceneObject& root = scene.createObject("Panel");
+    Panel& panel = root.addComponent<Panel>();
+    SceneObject& star = root.createChild("Star");
+    panel.Star = &star;
+    panel.Extras.emplace_back(&root.createChild("Extra").addComponent<Button>());
+    const Panel copy = panel;  // a copy keeps what was bound
+
+    EXPECT_FALSE(panel.Title);
+    EXPECT_FALSE(panel.Title);
+    EXPECT_FALSE(panel.Badge);  // the asset may leave it out
+    EXPECT_TRUE(panel.Tabs.empty());
+    EXPECT_EQ(copy.Star.get(), &star);
+    EXPECT_EQ(copy.Extras.size(), 1u);
+    destroy(&star);
+    scene.step(0.1f);
+    EXPECT_FALSE(panel.Star);  // bound, its target gone since
+    panel.Title = nullptr;     // the code decided there is none
+    EXPECT_FALSE(panel.Title);
+
+    EXPECT_THAT(AssetAudit::Reports(),
+                ElementsAre("handle never bound: Panel.Title", "handle never bound: Panel.Tabs"));
+}
+
+class Sheet : public Component {
+public:
+    AssetRef<SceneObject> Mark{"Sheet.Mark"};
+    AssetRef<SceneObject> Notice{"Sheet.Notice"};
+    AssetRef<SceneObject> Slots{"Sheet.Slots"};
+    AssetRef<SceneObject> Late{"Sheet.Late"};
+    void ShowAll() {
+        for (SceneObject* o : {Mark.get(), Notice.get(), Slots.get(), Late.get()}) o->setActive(true);
+    }
+};
+
+void BuildSheet(SceneObject& root) {
+    WindowBuilder<Sheet> b(root);
+    b.object("Mark", &Sheet::Mark).setActive(false);                            // a bare mark
+    b.label("Notice", nullptr, "Nothing here").sceneObject().setActive(false);  // a notice with its text
+    b.bind(&Sheet::Notice, b.part("Notice"));
+    b.holder("Slots").setActive(false);  // a list's content, shown while it holds no copy
+    b.bind(&Sheet::Slots, b.part("Slots"));
+    b.image("Late", nullptr).sceneObject().setActive(false);  // its picture comes a moment later
+    b.bind(&Sheet::Late, b.part("Late"));
+    b.label("Tab/Word", nullptr, "T6504");  // a text id for a text
+    b.image("Twice", nullptr, "a");
+    b.object("Twice").addComponent<Image>();
+    Image& untouchable = b.image("Bare", nullptr, "btn");
+    untouchable.sceneObject().addComponent<Button>();
+    untouchable.transform().setSize({0.0f, 0.0f});
+    b.button("Blank", nullptr).transform().setSize({80.0f, 40.0f});
+    b.image("Close", nullptr, "btn_close");  // the button takes the picture on its part
+    b.button("Close", nullptr).transform().setSize({80.0f, 40.0f});
+}
+
+TEST_F(AssetAuditTest, AnAssetIsSeenAsAPlayerSeesIt) {
+    const AssetRegistration reg("GUI/Test/Sheet", BuildSheet);
+    Scene scene;
+    ScriptedClock clock(scene, 0.1f);
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    auto prefab = AssetCatalogue::instance().load<Prefab>("GUI/Test/Sheet");
+    ASSERT_TRUE(prefab);
+    Sheet& sheet = scene.instantiate(*prefab->component<Sheet>(), &canvas);
+    sheet.ShowAll();
+    clock.frames(2);
+    sheet.Late->getComponent<Image>()->sprite = std::make_shared<Sprite>("late");
+    clock.frames(6);
+    AssetAudit::CheckShown(sheet.sceneObject());
+
+    EXPECT_THAT(AssetAudit::Reports(),
+                UnorderedElementsAre("part holds two images: GUI/Test/Sheet:Twice",
+                                     "label holds a text id: GUI/Test/Sheet:Tab/Word \"T6504\"",
+                                     "shown part draws nothing: GUI/Test/Sheet:Mark",
+                                     "button shows neither picture nor caption: GUI/Test/Sheet:Blank",
+                                     "button has no area: GUI/Test/Sheet:Bare"));
+    AssetCatalogue::instance().remove("GUI/Test/Sheet");
+}
+
+TEST_F(AssetAuditTest, AnEffectPlayedWithNothingToDrawIsReported) {
+    auto root = SceneObject::createDetached("Fx");
+    root->setAssetPath("GUI/Test/Fx");
+    root->createChild("Bare").addComponent<ParticleSystem>();
+    SceneObject& drawn = root->createChild("Drawn");
+    drawn.addComponent<ParticleSystem>();
+    drawn.createChild("Sparks").addComponent<ParticleSystemRenderer>().material = std::make_shared<Material>();
+    Scene scene;
+    SceneObject& copy = scene.instantiate(*root, nullptr);
+    for (ParticleSystem* p : copy.getComponentsInChildren<ParticleSystem>(true)) p->play();
+    EXPECT_THAT(AssetAudit::Reports(), ElementsAre("particle system draws nothing: GUI/Test/Fx:Bare"));
 }
 
 }  // namespace
