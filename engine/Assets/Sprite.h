@@ -6,11 +6,20 @@
 #include "engine/Math/Vector2.h"
 
 #include <memory>
+#include <string>
 
 namespace Velmo::Engine {
 
 class Sprite final : public Asset {
 public:
+    // The native size of a sprite that stands in for art not loaded here (one made by name, by a
+    // builder line or an atlas): the size of the art cell it stands for, so that an image sized to
+    // its sprite keeps an area a finger can touch. An atlas may give its own cell size.
+    static constexpr Vector2 PlaceholderSize{64.0f, 64.0f};
+    static std::shared_ptr<Sprite> Placeholder(std::string name, Vector2 size = PlaceholderSize) {
+        return std::make_shared<Sprite>(std::move(name), size);
+    }
+
     explicit Sprite(std::string name, Vector2 nativeSize = {}) : Asset(std::move(name)), m_NativeSize(nativeSize) {}
     // A sprite over a whole texture (a screen capture), sharing the texture.
     explicit Sprite(std::shared_ptr<Texture> texture)

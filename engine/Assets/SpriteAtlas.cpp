@@ -20,7 +20,7 @@ std::shared_ptr<Sprite> SpriteAtlas::find(std::string_view name, bool& known) co
     std::lock_guard lock(m_Mutex);
     auto it = m_Made.find(name);
     if (it == m_Made.end())
-        it = m_Made.emplace(std::string(name), std::make_shared<Sprite>(std::string(name), m_PlaceholderSize)).first;
+        it = m_Made.emplace(std::string(name), Sprite::Placeholder(std::string(name), m_PlaceholderSize)).first;
     return it->second;
 }
 

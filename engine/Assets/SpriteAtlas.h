@@ -31,8 +31,8 @@ public:
     // None when the atlas has no sprite of that name (reported once per name; an empty name is no
     // picture and is not reported).
     std::shared_ptr<Sprite> getSprite(std::string_view name) const;
-    // The native size of the sprites a lookup atlas makes (none by default): the size of the art
-    // they stand for, where a window sizes an image a finger taps to its sprite.
+    // The native size of the sprites a lookup atlas makes (Sprite::PlaceholderSize unless set): the
+    // size of the art cell they stand for.
     void setPlaceholderSize(Vector2 size) { m_PlaceholderSize = size; }
     // The fixed sprites' count (a lookup atlas has none fixed).
     std::size_t spriteCount() const { return m_Sprites.size(); }
@@ -45,7 +45,7 @@ private:
 
     std::vector<std::shared_ptr<Sprite>> m_Sprites;
     Lookup m_Holds;
-    Vector2 m_PlaceholderSize;
+    Vector2 m_PlaceholderSize = Sprite::PlaceholderSize;
     mutable std::mutex m_Mutex;
     mutable std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_Made;
 };

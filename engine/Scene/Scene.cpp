@@ -450,8 +450,9 @@ constexpr double ShownGrace = 0.5;
 }  // namespace
 
 void Scene::noteShown(SceneObject& object) {
-    // Only parts of a registered asset: what code makes by hand has no asset to answer for it.
-    if (AssetAudit::PartName(object).empty()) return;
+    // Only parts of a registered asset: what code makes by hand has no asset to answer for it, and
+    // a window's root shown by its create is answered for by its parts.
+    if (!object.assetPath().empty() || AssetAudit::PartName(object).empty()) return;
     m_Shown.push_back({RefBase(&object), m_Time.unscaledTime});
 }
 

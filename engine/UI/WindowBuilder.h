@@ -257,7 +257,7 @@ public:
 
     static std::shared_ptr<Sprite> spriteNamed(std::string_view sprite) {
         if (auto s = AssetCatalogue::instance().load<Sprite>(sprite)) return s;
-        return std::make_shared<Sprite>(assetNameOf(sprite));
+        return Sprite::Placeholder(assetNameOf(sprite));
     }
 
 private:

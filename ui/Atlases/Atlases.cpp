@@ -15,7 +15,7 @@ namespace Atlases {
 AtlasPtr Named(std::string name, std::vector<std::string> sprites) {
     std::vector<std::shared_ptr<Sprite>> list;
     list.reserve(sprites.size());
-    for (auto& s : sprites) list.push_back(std::make_shared<Sprite>(std::move(s)));
+    for (auto& s : sprites) list.push_back(Sprite::Placeholder(std::move(s)));
     return std::make_shared<SpriteAtlas>(std::move(name), std::move(list));
 }
 
