@@ -34,18 +34,22 @@ namespace {
 
 void BuildBundleLoadScreen(SceneObject& root) {
     WindowBuilder<BundleLoadScreen> b(root);
+    b.image("Background", nullptr, "loading_background");
+    b.fill("Background");
     b.object("ConnectingWord", &BundleLoadScreen::ConnectingWord).setActive(false);
-    b.label("ConnectingWord/Text", nullptr, "Connecting");
+    b.image("ConnectingWord/Pic", nullptr, "connecting");
 
     using B = WindowBuilder<BundleLoadScreen>;
     b.bindTemplate(
         "Templates/HeaderFooterCover",
         [](SceneObject& cover) {
             auto& coverComponent = cover.addComponent<HeaderFooterCover>();
+            cover.createChild("ProgressBg").addComponent<Image>().sprite = B::spriteNamed("loading_progress_bg");
+            Image& bar = cover.createChild("ProgressImage").addComponent<Image>();
+            bar.sprite = B::spriteNamed("loading_progress_bar");
+            B::bind(coverComponent, &HeaderFooterCover::ProgressImage, bar);
             B::bind(coverComponent, &HeaderFooterCover::ProgressText,
                     cover.createChild("ProgressText").addComponent<Label>());
-            B::bind(coverComponent, &HeaderFooterCover::ProgressImage,
-                    cover.createChild("ProgressImage").addComponent<Image>());
         },
         &BundleLoadScreen::HeaderFooterCoverPrefab);
     b.bindTemplate(

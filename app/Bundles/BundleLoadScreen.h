@@ -118,7 +118,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ConnectingWord{"BundleLoadScreen.ConnectingWord"};
     int LoadCoroutineAmount = 4;
     std::function<void()> EndAction;
-    Velmo::Engine::AssetRef<HeaderFooterCover> HeaderFooter{"BundleLoadScreen.HeaderFooter"};
+    // The progress bar copied from its template when the download starts.
+    Velmo::Engine::Ref<HeaderFooterCover> HeaderFooter;
     std::shared_ptr<IBunldeFilterInfo> FilterInfo;
     int LoadTotalAmount = 0;
     int FinishedLoadAmount = 0;

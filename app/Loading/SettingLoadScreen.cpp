@@ -19,6 +19,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using Velmo::Loggers::Logger;
@@ -27,18 +28,27 @@ namespace {
 
 constexpr const char* LoadingWord = "Loading";
 
-void BuildSettingLoadScreen(SceneObject& root) {
-    WindowBuilder<SettingLoadScreen> b(root);
-    b.label("ProgressText", &SettingLoadScreen::ProgressText);
+// The jumping word: one picture per letter, each with its jump.
+template <class W>
+void BuildLoadingWord(WindowBuilder<W>& b, AssetRefs<Velmo::UI::TweenPosition> W::*tweens) {
     for (int i = 0; LoadingWord[i]; ++i) {
         const std::string name = std::string("Word/") + LoadingWord[i] + std::to_string(i);
-        auto& tween = b.add<Velmo::UI::TweenPosition>(name);
+        b.image(name, nullptr, std::string("loading_word_") + LoadingWord[i]);
+        auto& tween = b.template add<Velmo::UI::TweenPosition>(name);
         tween.from = Vector3(static_cast<float>(i) * 30.0f, 0.0f, 0.0f);
         tween.to = Vector3(static_cast<float>(i) * 30.0f, 20.0f, 0.0f);
         tween.duration = 0.2f;
         tween.delay = static_cast<float>(i) * 0.1f;
-        b.append(&SettingLoadScreen::JumpTextTweens, tween);
+        b.append(tweens, tween);
     }
+}
+
+void BuildSettingLoadScreen(SceneObject& root) {
+    WindowBuilder<SettingLoadScreen> b(root);
+    b.image("Background", nullptr, "loading_background");
+    b.fill("Background");
+    b.label("ProgressText", &SettingLoadScreen::ProgressText);
+    BuildLoadingWord(b, &SettingLoadScreen::JumpTextTweens);
     root.setActive(false);
 }
 
@@ -307,8 +317,20 @@ bool SettingLoadScreen::Advance(Velmo::Settings::Sequence<Velmo::Settings::LoadX
 }
 
 void SettingLoadScreen::LoadEnd() {
+    // The atlases drawn from the tables see the rows just loaded.
+    Atlases::TablesLoaded();
     destroy(&sceneObject());
     if (EndAction) EndAction();
+}
+
+void PreLoadingWnd::Build(SceneObject& root) {
+    // Hidden first: a template wakes in its copies, once their parts are bound.
+    root.setActive(false);
+    WindowBuilder<PreLoadingWnd> b(root);
+    b.image("Mask", nullptr, "common_mask");
+    b.fill("Mask");
+    b.label("ProgressText", &PreLoadingWnd::ProgressText);
+    BuildLoadingWord(b, &PreLoadingWnd::JumpTextTweens);
 }
 
 void PreLoadingWnd::visitRefs(RefVisitor& v) {

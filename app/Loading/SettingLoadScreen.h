@@ -60,6 +60,10 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> ProgressText{"PreLoadingWnd.ProgressText"};
     Velmo::Engine::AssetRefs<Velmo::UI::TweenPosition> JumpTextTweens{"PreLoadingWnd.JumpTextTweens"};
 
+    // Builds the widget on `root` (a template of the window that shows it): a mask, the progress
+    // line and the jumping word of the loading screen.
+    static void Build(Velmo::Engine::SceneObject& root);
+
     std::string ProgressDescription() const { return ProgressText ? ProgressText->text() : std::string(); }
     void SetProgressDescription(std::string text) {
         if (ProgressText) ProgressText->setText(std::move(text));

@@ -16,14 +16,16 @@
 #include "core/Loggers/Logger.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Bundles/BundleCache.h"
-#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/ParticleEffect.h"
+#include "ui/Widgets/StringSettingToText.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -34,47 +36,81 @@ using Velmo::Loggers::Logger;
 
 namespace {
 
+// A button drawn with its own picture.
+void PictureButton(WindowBuilder<LoginWnd>& b, const std::string& path, void (LoginWnd::*action)(), const char* sprite) {
+    b.image(path, nullptr, sprite);
+    b.button(path, action);
+}
+
+// A label filled from the text table.
+void Text(WindowBuilder<LoginWnd>& b, const std::string& path, uint32_t id) {
+    b.label(path);
+    b.add<StringSettingToText>(path).StringId = id;
+}
+
 void BuildLoginWnd(SceneObject& root) {
-    WindowBuilder<LoginWnd> b(root);
+    using W = LoginWnd;
+    WindowBuilder<W> b(root);
     b.window().BgmAudio = std::make_shared<AudioClip>("TitleBgm", 120.0f);
     b.window().TouchAudio = std::make_shared<AudioClip>("TitleTouch", 0.5f);
-    b.button("TouchArea", &LoginWnd::Login);
-    auto& blink = b.add<Velmo::UI::TweenAlpha>("TouchArea/Prompt", &LoginWnd::TweenA);
+    b.image("Background", nullptr, "login_background");
+    b.fill("Background");
+    b.button("TouchArea", &W::Login);
+    auto& blink = b.add<Velmo::UI::TweenAlpha>("TouchArea/Prompt", &W::TweenA);
     b.part("TouchArea/Prompt").addComponent<CanvasGroup>();
     blink.from = 1.0f;
     blink.to = 0.2f;
     blink.duration = 1.0f;
     blink.style = Velmo::UI::UITweener::Style::PingPongLoop;
-    b.label("TouchArea/Prompt/Text", nullptr, "T1100");
-    b.label("VersionText", &LoginWnd::VersionText);
-    // The feathers drift over the title for as long as it stands.
-    b.add<ParticleSystem>("FeatherParticle").loop = true;
-    b.object("FeatherParticle", &LoginWnd::FeatherParticle).setActive(false);
+    Text(b, "TouchArea/Prompt/Text", W::TouchPromptText);
+    b.label("VersionText", &W::VersionText);
+    // The feathers drift over the title for as long as it stands: copied when the window starts.
+    b.object("FeatherParticle", &W::FeatherParticle).setActive(false);
+    Kit::ParticleEffect(b.part("FeatherParticle"), "Particles/TitleFeather").loop = true;
 
-    b.object("TermsOfService", &LoginWnd::TermsOfServiceParent).setActive(false);
-    b.object("TermsOfService/MainServicePage", &LoginWnd::MainServicePage);
-    b.button("TermsOfService/MainServicePage/ServiceBtn", &LoginWnd::ClickServeiceBtn);
-    b.button("TermsOfService/MainServicePage/SelectArgee", &LoginWnd::ClickSelectArgee);
-    b.object("TermsOfService/MainServicePage/SelectArgee/Flag", &LoginWnd::ArgeeFlag).setActive(false);
-    b.button("TermsOfService/MainServicePage/ArgeeBtn", &LoginWnd::ClickArgeeServiceBtn);
-    b.bind(&LoginWnd::ArgeeBtnPic, *b.part("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>());
-    b.button("TermsOfService/MainServicePage/CloseBtn", &LoginWnd::CloseTermsofServicePage);
-    b.object("TermsOfService/ServicePage", &LoginWnd::ServicePage).setActive(false);
-    b.button("TermsOfService/ServicePage/BackBtn", &LoginWnd::BackServiceBtn);
+    b.object("TermsOfService", &W::TermsOfServiceParent).setActive(false);
+    b.image("TermsOfService/Bg", nullptr, "login_terms_bg");
+    b.object("TermsOfService/MainServicePage", &W::MainServicePage);
+    Text(b, "TermsOfService/MainServicePage/Title", W::TermsTitleText);
+    PictureButton(b, "TermsOfService/MainServicePage/ServiceBtn", &W::ClickServeiceBtn, "login_terms_read_btn");
+    PictureButton(b, "TermsOfService/MainServicePage/SelectArgee", &W::ClickSelectArgee, "login_agree_box");
+    b.image("TermsOfService/MainServicePage/SelectArgee/Flag", nullptr, "login_agree_flag");
+    b.part("TermsOfService/MainServicePage/SelectArgee/Flag", &W::ArgeeFlag).setActive(false);
+    PictureButton(b, "TermsOfService/MainServicePage/ArgeeBtn", &W::ClickArgeeServiceBtn, "login_agree_btn");
+    b.bind(&W::ArgeeBtnPic, *b.part("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>());
+    PictureButton(b, "TermsOfService/MainServicePage/CloseBtn", &W::CloseTermsofServicePage, "common_btn_close");
+    b.object("TermsOfService/ServicePage", &W::ServicePage).setActive(false);
+    Text(b, "TermsOfService/ServicePage/Title", W::TermsTitleText);
+    // The full terms scroll in their own view.
+    ScrollRect& scroll = b.add<ScrollRect>("TermsOfService/ServicePage/Scroll");
+    SceneObject& viewport = b.object("TermsOfService/ServicePage/Scroll/Viewport");
+    viewport.transform().setSize({600.0f, 420.0f});
+    SceneObject& content = b.object("TermsOfService/ServicePage/Scroll/Viewport/Content");
+    content.transform().setSize({600.0f, 0.0f});
+    scroll.viewport = &viewport.transform();
+    scroll.content = &content.transform();
+    scroll.horizontal = false;
+    Text(b, "TermsOfService/ServicePage/Scroll/Viewport/Content/Terms", W::TermsText);
+    Label& terms = *b.part("TermsOfService/ServicePage/Scroll/Viewport/Content/Terms").getComponent<Label>();
+    terms.wrap = true;
+    terms.transform().setSize({600.0f, 0.0f});
+    PictureButton(b, "TermsOfService/ServicePage/BackBtn", &W::BackServiceBtn, "common_btn_back");
 
-    b.button("SupportBtn", &LoginWnd::OpenSupportWnd);
-    b.object("SupportWnd", &LoginWnd::SupportWnd).setActive(false);
-    b.button("SupportWnd/CloseBtn", &LoginWnd::CloseSupportWnd);
-    b.button("SupportWnd/ClearAccountBtn", &LoginWnd::ClickClearAccount);
-    b.button("SupportWnd/ClearCatchBtn", &LoginWnd::ClickClearCatch);
-    b.button("SupportWnd/ContactBtn", &LoginWnd::ClickContactCustomerService);
-    b.button("SupportWnd/ContinueBtn", &LoginWnd::OpenContinueWnd);
+    PictureButton(b, "SupportBtn", &W::OpenSupportWnd, "login_support_btn");
+    b.object("SupportWnd", &W::SupportWnd).setActive(false);
+    b.image("SupportWnd/Bg", nullptr, "login_support_bg");
+    PictureButton(b, "SupportWnd/CloseBtn", &W::CloseSupportWnd, "common_btn_close");
+    PictureButton(b, "SupportWnd/ClearAccountBtn", &W::ClickClearAccount, "login_clear_account_btn");
+    PictureButton(b, "SupportWnd/ClearCatchBtn", &W::ClickClearCatch, "login_clear_cache_btn");
+    PictureButton(b, "SupportWnd/ContactBtn", &W::ClickContactCustomerService, "login_contact_btn");
+    PictureButton(b, "SupportWnd/ContinueBtn", &W::OpenContinueWnd, "login_continue_btn");
 
-    b.object("ContinueWnd", &LoginWnd::ContinueWnd).setActive(false);
-    b.input("ContinueWnd/Account", &LoginWnd::Account);
-    b.input("ContinueWnd/Password", &LoginWnd::Password);
-    b.button("ContinueWnd/OkBtn", &LoginWnd::UseContinueCode);
-    b.button("ContinueWnd/CloseBtn", &LoginWnd::CloseContinueWnd);
+    b.object("ContinueWnd", &W::ContinueWnd).setActive(false);
+    b.image("ContinueWnd/Bg", nullptr, "login_continue_bg");
+    b.input("ContinueWnd/Account", &W::Account);
+    b.input("ContinueWnd/Password", &W::Password);
+    PictureButton(b, "ContinueWnd/OkBtn", &W::UseContinueCode, "common_btn_ok");
+    PictureButton(b, "ContinueWnd/CloseBtn", &W::CloseContinueWnd, "common_btn_close");
     root.setActive(false);
 }
 

@@ -3,6 +3,7 @@
 // router. It also takes over an account by its continue code and offers a support panel.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@
 class LoginWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/LoginWnd/LoginWnd";
+    // The prompt to touch the screen, and the terms page's title and text.
+    static constexpr uint32_t TouchPromptText = 1100;
+    static constexpr uint32_t TermsTitleText = 1112;
+    static constexpr uint32_t TermsText = 1113;
 
     Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> TweenA{"LoginWnd.TweenA"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> BgmAudio{"LoginWnd.BgmAudio"};

@@ -17,6 +17,7 @@ void BuildTitleWnd(SceneObject& root) {
     WindowBuilder<TitleWnd> b(root);
     b.input("AccountInput", &TitleWnd::AccountInput);
     b.input("InviterIdInput", &TitleWnd::InviterIdInput);
+    b.image("LoginBtn", nullptr, "title_login_btn");
     b.button("LoginBtn", &TitleWnd::Login);
     root.setActive(false);
 }

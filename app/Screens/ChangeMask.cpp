@@ -24,7 +24,8 @@ void BuildChangeMask(SceneObject& root) {
     fade.ignoreTimeScale = true;
     fade.setEnabled(false);
     b.bind(&ChangeMask::TweenA, fade);
-    b.image("MaskImage", &ChangeMask::MaskImage);
+    // A blurred mask shows the screen it captures in place of its own picture.
+    b.image("MaskImage", &ChangeMask::MaskImage, "change_mask_bg");
     b.fill("MaskImage");
     b.image("CirclePic", &ChangeMask::CirclePic, "change_mask_circle");
     b.object("WordPart", &ChangeMask::WordPart).setActive(false);

@@ -1,8 +1,13 @@
 #include "app/Screens/CloudAni.h"
 
 #include "app/GData.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/WindowBuilder.h"
+
+#include <string>
 
 using namespace Velmo::Engine;
 
@@ -13,7 +18,32 @@ const bool g_WindRegistered = [] {
     return true;
 }();
 
+AnimationEvent Key(float time, const char* function, const char* parameter = "") {
+    AnimationEvent event;
+    event.normalizedTime = time;
+    event.functionName = function;
+    event.stringParameter = parameter;
+    return event;
+}
+
 }  // namespace
+
+CloudAni& CloudAni::Build(SceneObject& object, std::string_view clouds) {
+    WindowBuilder<CloudAni> b(object);
+    const std::string name(clouds);
+    // Under the clouds: the screen behind the curtain takes no touch while it is closed.
+    b.image("Mask", nullptr, "cloud_mask_" + name);
+    b.fill("Mask");
+    b.part("Mask", &CloudAni::Mask);
+    b.image("Clouds/Left", nullptr, "cloud_left_" + name);
+    b.image("Clouds/Right", nullptr, "cloud_right_" + name);
+    auto& animator = b.add<Velmo::Engine::Animator>("", &CloudAni::Animator);
+    // The wind blows as the curtain closes and again as it opens.
+    animator.addState({IntoState, 0.5f, false, {Key(0.1f, "PlaySound", WindClip), Key(1.0f, "IntoEnd")}});
+    animator.addState(
+        {OutState, 0.5f, false, {Key(0.1f, "PlaySound", WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
+    return b.window();
+}
 
 void CloudAni::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
@@ -53,9 +83,16 @@ void CloudAni::onAnimationEvent(const AnimationEvent& event) {
         IntoEnd();
     else if (event.functionName == "CloseMask")
         CloseMask();
-    else if (event.functionName == "PlaySound")
-        PlaySound(AssetCatalogue::instance().load<AudioClip>(event.stringParameter));
-    else if (event.functionName == "CloseObj")
+    else if (event.functionName == "PlaySound") {
+        auto clip = AssetCatalogue::instance().load<AudioClip>(event.stringParameter);
+        if (!clip) {
+            std::string by = AssetAudit::PartName(sceneObject());
+            if (by.empty()) by = sceneObject().name();
+            AssetAudit::Report("clip nothing registers: '" + event.stringParameter + "' played by " + by);
+            return;
+        }
+        PlaySound(std::move(clip));
+    } else if (event.functionName == "CloseObj")
         CloseObj();
 }
 

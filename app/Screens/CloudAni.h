@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
@@ -18,7 +19,9 @@
 
 class CloudAni : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
 public:
-    // The state whose clip opens the curtain and ends with CloseObj.
+    // The state whose clip closes the curtain and ends with IntoEnd, and the one whose clip opens
+    // it and ends with CloseObj.
+    static constexpr const char* IntoState = "P1";
     static constexpr const char* OutState = "P3";
     // The wind clip the curtains' "PlaySound" key frames name, a built-in resource.
     static constexpr const char* WindClip = "Sound/CloudWind";
@@ -29,6 +32,11 @@ public:
     std::function<void()> OutEndAction;
     std::shared_ptr<SoundPlayer> PlayWind;
 
+    // Builds a curtain template on `object`: its clouds, the mask that covers the screen (and takes
+    // its touches) until the opening clip hides it, and the animator with the two clips. `clouds`
+    // names the pictures ("day", "night").
+    static CloudAni& Build(Velmo::Engine::SceneObject& object, std::string_view clouds);
+
     void Out(std::function<void()> endAction);
 
     // Key frames of the clips.
@@ -37,7 +45,8 @@ public:
     void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip);
     void CloseObj();
 
-    // "PlaySound" names its clip in the key frame's text, a built-in resource path.
+    // "PlaySound" names its clip in the key frame's text, a built-in resource path; a path that
+    // nothing registers is an asset gap and plays nothing.
     void onAnimationEvent(const Velmo::Engine::AnimationEvent& event) override;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;

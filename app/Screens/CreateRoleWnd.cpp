@@ -11,7 +11,6 @@
 #include "core/Loggers/Logger.h"
 #include "core/Text/Utf16.h"
 #include "engine/Assets/AssetCatalogue.h"
-#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
@@ -19,6 +18,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -31,10 +31,13 @@ namespace {
 void BuildCreateRoleWnd(SceneObject& root) {
     WindowBuilder<CreateRoleWnd> b(root);
     b.window().BgmAudio = std::make_shared<AudioClip>("CreateRoleBgm", 120.0f);
+    b.image("Panel/Bg", nullptr, "create_role_bg");
     b.input("Panel/NameInput", &CreateRoleWnd::NameInput);
+    b.image("Panel/EnterBtn", nullptr, "create_role_enter_btn");
     b.button("Panel/EnterBtn", &CreateRoleWnd::ClickEnter);
-    b.add<ParticleSystem>("BackgroundParticle").loop = true;
+    // Copied under the window when it starts.
     b.object("BackgroundParticle", &CreateRoleWnd::BackgroundParticle).setActive(false);
+    Kit::ParticleEffect(b.part("BackgroundParticle"), "Particles/CreateRoleBackground").loop = true;
     root.setActive(false);
 }
 

@@ -72,7 +72,8 @@ void AfterSolidMask(MainScreen::Action next) {
 
 void BuildMainScreen(SceneObject& root) {
     WindowBuilder<MainScreen> b(root);
-    b.image("MainBackground", &MainScreen::MainBackground).sceneObject().setActive(false);
+    // The stage's picture replaces the placeholder once it is loaded.
+    b.image("MainBackground", &MainScreen::MainBackground, "main_background").sceneObject().setActive(false);
     const auto mask = AssetCatalogue::instance().load<Prefab>(ChangeMask::Path);
     if (const ChangeMask* source = mask ? mask->component<ChangeMask>() : nullptr)
         b.bind(&MainScreen::ChangeMaskPrefab, *const_cast<ChangeMask*>(source));
@@ -103,14 +104,18 @@ void BuildMainScreen(SceneObject& root) {
     b.bindTemplate(
         "Templates/AlertTip",
         [](SceneObject& tipRoot) {
-            auto& tip = tipRoot.addComponent<AlertTip>();
-            SceneObject& part = tipRoot.createChild("MessagePart");
-            WindowBuilder<MainScreen>::bind(tip, &AlertTip::MessagePart, part.transform());
-            Label& text = part.createChild("Message").addComponent<Label>();
+            WindowBuilder<AlertTip> t(tipRoot);
+            // A tap anywhere closes the tip.
+            t.image("Close", nullptr, "common_tip_close_area").color = Color(0.0f, 0.0f, 0.0f, 0.01f);
+            t.fill("Close");
+            t.button("Close", &AlertTip::CloseTip);
+            SceneObject& part = t.object("MessagePart");
+            t.bind(&AlertTip::MessagePart, part.transform());
+            t.image("MessagePart/Bg", nullptr, "common_tip_bg");
+            Label& text = t.label("MessagePart/Message", &AlertTip::MessageText);
             text.wrap = true;
             text.transform().setSize({400.0f, 0.0f});
-            WindowBuilder<MainScreen>::bind(tip, &AlertTip::MessageText, text);
-            WindowBuilder<MainScreen>::bind(tip, &AlertTip::MessageRectTransform, text.transform());
+            t.bind(&AlertTip::MessageRectTransform, text.transform());
         },
         &MainScreen::AlertTipPrefab);
 }

@@ -56,15 +56,25 @@ constexpr uint32_t DefaultHeroBookId = 10001;
 
 void Alert(uint32_t textId) { AlertWnd::Create(textId, 0, nullptr, nullptr); }
 
+// A button drawn with its own picture.
+Button& PictureButton(WindowBuilder<SettingWnd>& b, const std::string& path, void (SettingWnd::*action)(),
+                      const char* sprite) {
+    b.image(path, nullptr, sprite);
+    return b.button(path, action);
+}
+
 void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, AssetRef<Button> SettingWnd::*mute,
                   Velmo::Engine::AssetRef<AmountPress> SettingWnd::*left, AssetRef<Image> SettingWnd::*bar,
                   Velmo::Engine::AssetRef<Label> SettingWnd::*text, AssetRef<AmountPress> SettingWnd::*right,
                   void (SettingWnd::*muteAction)()) {
+    // The window swaps the picture for the channel's mute state.
+    b.image("Panel/" + name + "/MuteBtn", nullptr, "setting_sound_on_n");
     Button& btn = b.button("Panel/" + name + "/MuteBtn", muteAction, mute);
     btn.transition = Button::Transition::SpriteSwap;
     for (auto [path, field, plus] : {std::tuple{"/Left", left, false}, std::tuple{"/Right", right, true}}) {
         AmountPress& press = b.add<AmountPress>("Panel/" + name + path, field);
-        b.part("Panel/" + name + path).addComponent<Image>();
+        b.part("Panel/" + name + path).addComponent<Image>().sprite =
+            WindowBuilder<SettingWnd>::spriteNamed(plus ? "setting_arrow_right" : "setting_arrow_left");
         press.IsPlus = plus;
         press.OnClick.bind(press, &AmountPress::ClickObj);
         press.OnLongPress.bind(press, &AmountPress::LongPress);
@@ -75,7 +85,8 @@ void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, AssetRe
 
 PushObj& BuildSwitch(WindowBuilder<SettingWnd>& b, const std::string& path, AssetRef<PushObj> SettingWnd::*field) {
     PushObj& push = b.add<PushObj>(path, field);
-    push.Btn = &b.object(path + "/Knob");
+    b.image(path + "/Bg", nullptr, "setting_push_bg");
+    push.Btn = &b.image(path + "/Knob", nullptr, "setting_push_knob").sceneObject();
     push.OnText = &b.label(path + "/On", nullptr, "ON");
     push.OffText = &b.label(path + "/Off", nullptr, "OFF");
     Button& btn = b.part(path).addComponent<Button>();
@@ -93,6 +104,7 @@ void BuildSettingWnd(SceneObject& root) {
     w.MutePic_c = b.spriteNamed("setting_sound_off_c");
     b.image("Hero/Body", &SettingWnd::HeroBody);
     b.image("Hero/Face", &SettingWnd::HeroFace);
+    b.image("Panel/Bg", nullptr, "setting_bg");
     BuildChannel(b, "Bgm", &SettingWnd::BgmMuteBtn, &SettingWnd::BgmLeftPress, &SettingWnd::BgmBar,
                  &SettingWnd::BgmVolume, &SettingWnd::BgmRightPress, &SettingWnd::BgmMute);
     BuildChannel(b, "Sound", &SettingWnd::SoundMuteBtn, &SettingWnd::SoundLeftPress, &SettingWnd::SoundBar,
@@ -104,25 +116,28 @@ void BuildSettingWnd(SceneObject& root) {
     BuildSwitch(b, "Panel/Push/Explore", &SettingWnd::ExplorePush);
     BuildSwitch(b, "Panel/Push/Prompt", &SettingWnd::PromptPush);
     b.label("Panel/Account/InviteId", &SettingWnd::InviteId);
-    b.button("Panel/Account/CopyBtn", &SettingWnd::CopyInviteID);
-    b.button("Panel/Account/PasswordBtn", &SettingWnd::OpenPasswordPanel);
+    PictureButton(b, "Panel/Account/CopyBtn", &SettingWnd::CopyInviteID, "setting_copy_btn");
+    PictureButton(b, "Panel/Account/PasswordBtn", &SettingWnd::OpenPasswordPanel, "setting_password_btn");
     b.object("SetPasswordWnd", &SettingWnd::SetPasswordWnd).setActive(false);
+    b.image("SetPasswordWnd/Bg", nullptr, "common_popup_bg");
     b.input("SetPasswordWnd/Password", &SettingWnd::Password);
     b.input("SetPasswordWnd/PasswordAgain", &SettingWnd::PasswordAgain);
-    b.button("SetPasswordWnd/OkBtn", &SettingWnd::SetPassword);
-    b.button("SetPasswordWnd/CancelBtn", &SettingWnd::CloseSetPwdWnd);
+    PictureButton(b, "SetPasswordWnd/OkBtn", &SettingWnd::SetPassword, "common_btn_yellow");
+    PictureButton(b, "SetPasswordWnd/CancelBtn", &SettingWnd::CloseSetPwdWnd, "common_btn_blue");
     b.object("ContinueConfirmWnd", &SettingWnd::ContinueConfirmWnd).setActive(false);
-    b.button("ContinueConfirmWnd/OkBtn", &SettingWnd::CreateContinueCode);
-    b.button("ContinueConfirmWnd/CancelBtn", &SettingWnd::CloseConfirmWnd);
+    b.image("ContinueConfirmWnd/Bg", nullptr, "common_popup_bg");
+    PictureButton(b, "ContinueConfirmWnd/OkBtn", &SettingWnd::CreateContinueCode, "common_btn_yellow");
+    PictureButton(b, "ContinueConfirmWnd/CancelBtn", &SettingWnd::CloseConfirmWnd, "common_btn_blue");
     b.input("Panel/Vitem/Input", &SettingWnd::VitemInput);
-    b.button("Panel/Vitem/GetBtn", &SettingWnd::ClickGetVitemBtn);
+    PictureButton(b, "Panel/Vitem/GetBtn", &SettingWnd::ClickGetVitemBtn, "setting_vitem_btn");
     for (auto [path, group] :
          {std::pair{"Panel/Help/Battle", DispersionGroup::Battle}, std::pair{"Panel/Help/Hero", DispersionGroup::Hero},
           std::pair{"Panel/Help/Badge", DispersionGroup::Badge}}) {
+        b.image(path, nullptr, "setting_help_btn");
         b.button(path, nullptr).onClick.bind(w, [group](SettingWnd& wnd) { wnd.ClickHelp(group); });
     }
-    b.button("Panel/CustomerServiceBtn", &SettingWnd::OpenCustomerServic);
-    b.button("Panel/CloseBtn", &SettingWnd::CloseWnd);
+    PictureButton(b, "Panel/CustomerServiceBtn", &SettingWnd::OpenCustomerServic, "setting_customer_service_btn");
+    PictureButton(b, "Panel/CloseBtn", &SettingWnd::CloseWnd, "common_btn_close");
     root.setActive(false);
 }
 

@@ -34,6 +34,9 @@ std::string ForLog(const std::string& text) {
 
 void BuildOverlay(SceneObject& root) {
     WindowBuilder<ServerStatusDetectOverlay> b(root);
+    // It covers the screen while it checks, and for good when the chain stops here.
+    b.image("Background", nullptr, "server_status_background");
+    b.fill("Background");
     b.object("MaintainPic", &ServerStatusDetectOverlay::MaintainPic).setActive(false);
     b.image("MaintainPic/Picture", nullptr, "maintain_pic");
     root.setActive(false);

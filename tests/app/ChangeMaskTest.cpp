@@ -61,7 +61,10 @@ TEST_F(ChangeMaskTest, TheCallbackRunsAtTheEndOfTheFirstFrameOrOfTheFourthWithTh
         EXPECT_EQ(m_Scene.screen().captureCount() - capturesBefore, c.captures);
         EXPECT_EQ(m_Post->enabled(), c.blur);
         if (c.blur) {
-            EXPECT_NE(At<Engine::Image>(*mask, "MaskImage").sprite, nullptr);
+            // The captured screen in place of the mask's own picture.
+            const auto& sprite = At<Engine::Image>(*mask, "MaskImage").sprite;
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_NE(sprite->texture(), nullptr);
         }
 
         bool out = false;

@@ -22,7 +22,9 @@
 #include "core/System/Stream.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/UI/Image.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "platform/Device/HeadlessDevice.h"
@@ -225,6 +227,31 @@ INSTANTIATE_TEST_SUITE_P(
                     SnapshotFailure{"AHugeRowCount", [] { return std::string("\xFE\xFF\xFF\x7F\0\0\0\0", 8); }, "10",
                                     "Load 'http://cdn/linux/setting.dat?v="}),
     [](const testing::TestParamInfo<SnapshotFailure>& info) { return std::string(info.param.Name); });
+
+// The story's preload panel has the loading screen's look: a mask, the progress line, and one
+// picture per letter of the word, each with the jump the word repeats.
+TEST(PreLoadingWndTest, ThePanelJumpsItsLettersAndShowsItsProgress) {
+    const auto gapsBefore = Engine::AssetAudit::Reports();
+    Engine::Scene scene;
+    Engine::SceneObject& templates = scene.createObject("Templates");
+    Engine::SceneObject& panel = templates.createChild("PreLoadingWnd");
+    PreLoadingWnd::Build(panel);
+    PreLoadingWnd& copy = scene.instantiate(*panel.getComponent<PreLoadingWnd>(), &templates);
+    copy.sceneObject().setActive(true);
+    copy.SetProgressDescription("1/3");
+    EXPECT_EQ(LabelAt(copy, "ProgressText"), "1/3");
+    ASSERT_EQ(copy.JumpTextTweens.size(), 7u);
+    for (const auto& tween : copy.JumpTextTweens) {
+        ASSERT_TRUE(tween);
+        const auto* letter = tween->getComponent<Engine::Image>();
+        ASSERT_NE(letter, nullptr);
+        EXPECT_NE(letter->sprite, nullptr) << tween->sceneObject().name();
+        EXPECT_FALSE(tween->from == tween->to) << tween->sceneObject().name();
+    }
+    EXPECT_EQ(At<Engine::Image>(copy, "Word/L0").sprite->name(), "loading_word_L");
+    Engine::ScriptedClock(scene).frames(30);
+    EXPECT_EQ(Engine::AssetAudit::Reports(), gapsBefore);
+}
 
 }  // namespace
 }  // namespace Velmo::Testing

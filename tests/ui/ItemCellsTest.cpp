@@ -20,10 +20,7 @@ using Engine::SceneObject;
 
 class ItemCellsTest : public KitTest {
 protected:
-    ItemCellsTest() {
-        m_Host.TextTable = &m_Items.Settings;
-        Engine::AssetAudit::Clear();
-    }
+    ItemCellsTest() : m_GapsBefore(Engine::AssetAudit::Reports()) { m_Host.TextTable = &m_Items.Settings; }
     // A copy of the item cell template of a registered asset that lists items.
     ItemObj& TemplateCell() {
         auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(ShowAward::Path);
@@ -32,6 +29,8 @@ protected:
         return cell;
     }
     ItemFixture m_Items;
+    // Gaps earlier tests recorded: each test answers for its own.
+    const std::vector<std::string> m_GapsBefore;
 };
 
 TEST_F(ItemCellsTest, ItemCellShowsAmountsByTheRowsRule) {
@@ -65,7 +64,7 @@ TEST_F(ItemCellsTest, ItemCellDrawsTheRowsIconFromTheAtlasOfItsFolder) {
     }
     cell.SetData(501u);  // a folder the cell has no atlas for keeps the icon
     EXPECT_EQ(icon.spriteName(), "coin");
-    EXPECT_TRUE(Engine::AssetAudit::Reports().empty());
+    EXPECT_EQ(Engine::AssetAudit::Reports(), m_GapsBefore);
 }
 
 TEST_F(ItemCellsTest, ItemCellTapPlaysItsClickSound) {
@@ -85,6 +84,8 @@ TEST_F(ItemCellsTest, CostCellMarksAShortfallAndCapsExperienceItems) {
     Engine::WindowBuilder<CostItemObj> b(root);
     b.image("Icon", &CostItemObj::m_ItemIcon);
     b.label("Num", &CostItemObj::m_ItemNum);
+    b.object("RankObj", &CostItemObj::RankObj).setActive(false);
+    b.label("RankObj/Rank", &CostItemObj::Rank);
     CostItemObj& cell = b.window();
     CostItemObj::GiveAssets(cell);
     cell.SetData(500, 5, "FFFFFF");

@@ -182,7 +182,7 @@ TEST_F(PressWidgetsTest, SelectButtonsDrawFromTheAtlasByTypeAndTarget) {
     for (const Case& c : cases) EXPECT_EQ(SelectBtn::SpriteName(c.Type, c.Target, c.Selected), c.Sprite) << c.Target;
 
     // The buttons as the filter assets build them: each atlas holds both looks of every target.
-    Engine::AssetAudit::Clear();
+    const auto gapsBefore = Engine::AssetAudit::Reports();
     auto& rank = BuildSelectBtn(Object("Rank"), SelectBtn::SelectType::HERORANK);
     EXPECT_EQ(rank.BtnBgAtlas->spriteCount(), 10u);
     int clicks = 0;
@@ -210,7 +210,7 @@ TEST_F(PressWidgetsTest, SelectButtonsDrawFromTheAtlasByTypeAndTarget) {
         EXPECT_EQ(badgeRank.BtnBg->spriteName(),
                   SelectBtn::SpriteName(SelectBtn::SelectType::BADGERANK, target, target % 2 == 0));
     }
-    EXPECT_TRUE(Engine::AssetAudit::Reports().empty());
+    EXPECT_EQ(Engine::AssetAudit::Reports(), gapsBefore);
 }
 
 TEST_F(PressWidgetsTest, PushObjFlipsDrawsAndReports) {

@@ -209,7 +209,7 @@ TEST_F(RewardPopupsTest, RewardCellsShowTheAmountByTheirOwnRule) {
 }
 
 TEST_F(RewardPopupsTest, PopupsPlayTheirSoundAndNameEachIconsSprite) {
-    Engine::AssetAudit::Clear();
+    const auto gapsBefore = Engine::AssetAudit::Reports();
     std::vector<std::shared_ptr<GetItem>> rewards;
     for (const uint32_t id : {500u, 300u, 400u}) rewards.push_back(Rewards(1, id)[0]);
     MultiGetItem& wnd = Open<MultiGetItem>(MultiGetItem::Path);
@@ -228,7 +228,7 @@ TEST_F(RewardPopupsTest, PopupsPlayTheirSoundAndNameEachIconsSprite) {
     m_Clock.frames(1);
     ASSERT_EQ(m_Host.Sounds.size(), 2u);
     EXPECT_EQ(m_Host.Sounds[1].Clip->name(), "GetItem");
-    EXPECT_TRUE(Engine::AssetAudit::Reports().empty());
+    EXPECT_EQ(Engine::AssetAudit::Reports(), gapsBefore);
 }
 
 TEST_F(RewardPopupsTest, AwardPanelListsRowsOfThreeAndHidesOnOk) {

@@ -7,6 +7,12 @@
 #include "ui/UIHost.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <set>
 
 using namespace Velmo::Engine;
 
@@ -19,17 +25,58 @@ AtlasPtr Named(std::string name, std::vector<std::string> sprites) {
     return std::make_shared<SpriteAtlas>(std::move(name), std::move(list));
 }
 
-AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra) {
-    return std::make_shared<SpriteAtlas>(
-        std::move(name), [collect = std::move(collect), extra = std::move(extra)](std::string_view sprite) {
-            if (std::find(extra.begin(), extra.end(), sprite) != extra.end()) return true;
-            UIHost* host = UIHost::Current();
-            const GameCore::GameSettingContext* settings = host ? host->Settings() : nullptr;
-            if (!settings || sprite.empty()) return false;
+namespace {
+
+std::atomic<std::uint64_t> g_TablesGeneration{0};
+
+// The names one atlas's tables give, collected once per load of the game data.
+class TableNames {
+public:
+    explicit TableNames(Collect collect) : m_Collect(std::move(collect)) {}
+
+    // Whether the tables give `sprite`; none while there are no tables to tell.
+    std::optional<bool> Holds(std::string_view sprite) {
+        UIHost* host = UIHost::Current();
+        const GameCore::GameSettingContext* settings = host ? host->Settings() : nullptr;
+        if (!settings) return std::nullopt;
+        const std::uint64_t generation = g_TablesGeneration.load();
+        std::lock_guard lock(m_Mutex);
+        if (settings != m_Settings || generation != m_Generation || m_Names.empty()) {
             std::vector<std::string> names;
-            collect(*settings, names);
-            return std::find(names.begin(), names.end(), sprite) != names.end();
-        });
+            m_Collect(*settings, names);
+            m_Names = std::set<std::string, std::less<>>(std::make_move_iterator(names.begin()),
+                                                         std::make_move_iterator(names.end()));
+            m_Settings = settings;
+            m_Generation = generation;
+        }
+        // Tables that give no name at all have not been loaded yet.
+        if (m_Names.empty()) return std::nullopt;
+        return m_Names.contains(sprite);
+    }
+
+private:
+    Collect m_Collect;
+    std::mutex m_Mutex;
+    const GameCore::GameSettingContext* m_Settings = nullptr;
+    std::uint64_t m_Generation = 0;
+    std::set<std::string, std::less<>> m_Names;
+};
+
+}  // namespace
+
+void TablesLoaded() { ++g_TablesGeneration; }
+
+AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra) {
+    auto names = std::make_shared<TableNames>(std::move(collect));
+    return std::make_shared<SpriteAtlas>(std::move(name),
+                                         [names = std::move(names), extra = std::move(extra)](std::string_view sprite) {
+                                             if (std::find(extra.begin(), extra.end(), sprite) != extra.end())
+                                                 return true;
+                                             if (sprite.empty()) return false;
+                                             // Before the tables load the atlas cannot tell a name it lacks: it is no gap, and the
+                                             // name's placeholder stands until the tables say otherwise.
+                                             return names->Holds(sprite).value_or(true);
+                                         });
 }
 
 AtlasPtr ItemIcons(std::string name, std::string folder) {

@@ -24,7 +24,10 @@ using Collect = std::function<void(const GameCore::GameSettingContext&, std::vec
 AtlasPtr Named(std::string name, std::vector<std::string> sprites);
 // An atlas of the names `collect` finds in the game data loaded when a sprite is asked for (the
 // asset is built once, the tables may load later or change), plus the fixed `extra` names.
+// Each atlas collects its names once per load of the game data.
 AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra = {});
+// The game data was loaded again: the table-backed atlases collect their names anew.
+void TablesLoaded();
 // The item table's icon names in one folder ("Item", "Badge", "Crystal").
 AtlasPtr ItemIcons(std::string name, std::string folder);
 // The icons of the items that give a hero (feature GetHero), which reward cells take from a hero

@@ -23,8 +23,10 @@ void BuildAlertWnd(SceneObject& root) {
     b.label("Panel/Comment", &AlertWnd::CommentText).wrap = true;
     b.object("Panel/Comment").transform().setSize({560.0f, 0.0f});
     b.bind(&AlertWnd::CommentRectTransform, b.object("Panel/Comment").transform());
+    b.image("Panel/OkBtn", nullptr, "common_btn_yellow");
     b.button("Panel/OkBtn", &AlertWnd::ClickOkBtn);
     b.label("Panel/OkBtn/Text", &AlertWnd::OkBtnText);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &AlertWnd::CloseWnd);
     root.setActive(false);
 }

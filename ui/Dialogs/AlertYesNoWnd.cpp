@@ -21,8 +21,10 @@ void BuildAlertYesNoWnd(SceneObject& root) {
     b.label("Panel/Comment", &AlertYesNoWnd::CommentText).wrap = true;
     b.object("Panel/Comment").transform().setSize({560.0f, 0.0f});
     b.bind(&AlertYesNoWnd::CommentRectTransform, b.object("Panel/Comment").transform());
+    b.image("Panel/YesBtn", nullptr, "common_btn_yellow");
     b.button("Panel/YesBtn", &AlertYesNoWnd::ClickYesBtn);
     b.label("Panel/YesBtn/Text", &AlertYesNoWnd::YesBtnText);
+    b.image("Panel/NoBtn", nullptr, "common_btn_blue");
     b.button("Panel/NoBtn", &AlertYesNoWnd::ClickNoBtn);
     b.label("Panel/NoBtn/Text", &AlertYesNoWnd::NoBtnText);
     root.setActive(false);

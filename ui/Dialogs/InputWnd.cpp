@@ -18,8 +18,10 @@ void BuildInputWnd(SceneObject& root) {
     b.label("Panel/Message", &InputWnd::Message);
     b.input("Panel/Input", &InputWnd::Input);
     b.label("Panel/Input/Placeholder", &InputWnd::Placeholder);
+    b.image("Panel/EnterBtn", nullptr, "common_btn_yellow");
     b.button("Panel/EnterBtn", &InputWnd::ClickEnter);
     b.label("Panel/EnterBtn/Text", &InputWnd::EnterWord);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &InputWnd::ClickClose);
     root.setActive(false);
 }

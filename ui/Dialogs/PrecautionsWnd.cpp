@@ -35,8 +35,11 @@ void BuildPrecautionsWnd(SceneObject& root) {
     scroll.content = &content.transform();
     scroll.horizontal = false;
     scroll.onValueChanged.bind(b.window(), &PrecautionsWnd::SetArrow);
-    b.object("Panel/UpArrow", &PrecautionsWnd::UpArrow);
-    b.object("Panel/DownArrow", &PrecautionsWnd::DownArrow);
+    b.image("Panel/UpArrow", nullptr, "common_arrow_up");
+    b.part("Panel/UpArrow", &PrecautionsWnd::UpArrow);
+    b.image("Panel/DownArrow", nullptr, "common_arrow_down");
+    b.part("Panel/DownArrow", &PrecautionsWnd::DownArrow);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &PrecautionsWnd::CloseWnd);
 }
 

@@ -14,7 +14,8 @@ class ParticleOrderSet : public Velmo::Engine::Component {
 public:
     Velmo::Engine::AssetRefs<Velmo::Engine::ParticleSystemRenderer> Particles{"ParticleOrderSet.Particles"};
     int BaseOrder = 0;
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> MainParticle{"ParticleOrderSet.MainParticle"};
+    // The effect's own system, taken when it starts.
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> MainParticle;
 
     // Without a main particle system deletes at once; otherwise stops it and its children, waits
     // while any of them is alive, then deletes.

@@ -14,7 +14,8 @@ public:
     // The trail template.
     Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Particle{"ScreenClickEffect.Particle"};
     bool IsDown = false;
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> NowParticle{"ScreenClickEffect.NowParticle"};
+    // The trail copied for the press under way.
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> NowParticle;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);

@@ -21,7 +21,7 @@ public:
     // out exactly its own.
     std::vector<std::function<void()>> ActionStack;
     // The quit box while it is open.
-    Velmo::Engine::AssetRef<AlertYesNoWnd> YesNoWnd{"EscapeManager.YesNoWnd"};
+    Velmo::Engine::Ref<AlertYesNoWnd> YesNoWnd;
 
     bool Locked() const { return m_Locks > 0; }
 

@@ -34,16 +34,17 @@ public:
     // The draw window goes back to the home window.
     virtual void ClickDrawBackToMain() {}
 
-    // The windows the tutorial's steps drive, each registered by that window when it opens.
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> MainWnd{"GuideWnd.MainWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> BattleWnd{"GuideWnd.BattleWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> DrawWnd{"GuideWnd.DrawWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> EditTeamWnd{"GuideWnd.EditTeamWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> EditTeamSelectWnd{"GuideWnd.EditTeamSelectWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> MapOverlay{"GuideWnd.MapOverlay"};
+    // The windows the tutorial's steps drive, each registered by that window when it opens (none
+    // until then).
+    Velmo::Engine::Ref<Velmo::Engine::Component> MainWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> BattleWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> DrawWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> EditTeamWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> EditTeamSelectWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> MapOverlay;
     // The area-stage window, registered by that window once it has started.
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> AreaStageWnd{"GuideWnd.AreaStageWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> SallyWnd{"GuideWnd.SallyWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> HeroWnd{"GuideWnd.HeroWnd"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> BadgeWnd{"GuideWnd.BadgeWnd"};
+    Velmo::Engine::Ref<Velmo::Engine::Component> AreaStageWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> SallyWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> HeroWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Component> BadgeWnd;
 };

@@ -54,11 +54,14 @@ void BuildHelpWnd(SceneObject& root) {
             b.append(g.Pics, b.object(page));
         }
     }
+    b.image("LeftArrow", nullptr, "common_arrow_left");
     b.button("LeftArrow", &HelpWnd::ClickLeft);
     b.object("LeftArrow", &HelpWnd::LeftArrow);
+    b.image("RightArrow", nullptr, "common_arrow_right");
     b.button("RightArrow", &HelpWnd::ClickRight);
     b.object("RightArrow", &HelpWnd::RightArrow);
     b.label("Page", &HelpWnd::Page);
+    b.image("CloseBtn", nullptr, "common_btn_close");
     b.button("CloseBtn", &HelpWnd::CloseWnd);
     root.setActive(false);
 }

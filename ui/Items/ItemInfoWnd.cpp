@@ -41,6 +41,7 @@ void BuildItemInfoWnd(SceneObject& root) {
     b.label("Panel/Type", &ItemInfoWnd::Type);
     b.label("Panel/Amount", &ItemInfoWnd::ItemAmount);
     b.label("Panel/Comment", &ItemInfoWnd::Comment).wrap = true;
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &ItemInfoWnd::CloseWnd);
     ItemAtlases::Give(b.window());
     b.window().HeroAtlas = ItemAtlases::HeroItems();

@@ -8,6 +8,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 
@@ -26,10 +27,14 @@ void BuildSelectAttributeWnd(SceneObject& root) {
         b.image(ball + "/Icon", nullptr, "attribute_" + std::to_string(i));
         b.button(ball, nullptr).onClick.bind(b.window(), [i](SelectAttributeWnd& wnd) { wnd.SelectAttributeBall(i); });
     }
+    b.image("Panel/YesBtn", nullptr, "common_btn_yellow");
     b.button("Panel/YesBtn", &SelectAttributeWnd::ClickYesBtn);
-    b.label("Panel/YesBtn/Text", nullptr, "T1002");
+    b.label("Panel/YesBtn/Text");
+    b.add<StringSettingToText>("Panel/YesBtn/Text").StringId = SelectAttributeWnd::YesText;
+    b.image("Panel/NoBtn", nullptr, "common_btn_blue");
     b.button("Panel/NoBtn", &SelectAttributeWnd::ClickNoBtn);
-    b.label("Panel/NoBtn/Text", nullptr, "T1001");
+    b.label("Panel/NoBtn/Text");
+    b.add<StringSettingToText>("Panel/NoBtn/Text").StringId = SelectAttributeWnd::NoText;
     root.setActive(false);
 }
 

@@ -2,6 +2,7 @@
 // choice to the caller, no (and the back key) closes without one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,9 @@ class SelectAttributeWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/CommonWnd/SelectAttributeWnd";
     static constexpr int ChoiceCount = 7;
+    // The buttons' captions.
+    static constexpr uint32_t YesText = 1002;
+    static constexpr uint32_t NoText = 1001;
 
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> m_SeletBgs;
     int m_Target = 0;

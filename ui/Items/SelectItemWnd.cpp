@@ -28,6 +28,7 @@ void BuildSelectItemWnd(SceneObject& root) {
     grid.cellSize = {120.0f, 120.0f};
     b.bind(&SelectItemWnd::ItemParent, grid.transform());
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &SelectItemWnd::ItemObjTemplate);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &SelectItemWnd::CloseWnd);
     root.setActive(false);
 }

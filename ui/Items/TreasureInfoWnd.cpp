@@ -64,6 +64,7 @@ void BuildTreasureInfoWnd(SceneObject& root) {
     cell.setActive(false);
     b.bind(&TreasureInfoWnd::TreasureObjTemplate, *cell.getComponent<TreasureObj>());
     b.bindTemplate("Templates/ItemInfoWnd", BuildItemInfoWnd, &TreasureInfoWnd::ItemInfoWndTemplate);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &TreasureInfoWnd::CloseWnd);
     ItemAtlases::Give(b.window());
     root.setActive(false);

@@ -24,8 +24,8 @@ public:
     float DelayBaseTime = 0.2f;
     int BubbleColumn = 13;
     std::function<void()> CallBackAction;
-    // In creation order.
-    Velmo::Engine::AssetRefs<Velmo::UI::TweenScale> Bubbles{"BubbleChangeMask.Bubbles"};
+    // Copied from the template when the mask plays, in creation order.
+    std::vector<Velmo::Engine::Ref<Velmo::UI::TweenScale>> Bubbles;
 
     // Builds the bubbles and plays them forwards (fromRightToLeft) or backwards.
     void Initialize(bool fromRightToLeft);

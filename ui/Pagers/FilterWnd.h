@@ -42,7 +42,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::GridLayout> Group{"FilterWnd.Group"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> Interface{"FilterWnd.Interface"};
     std::vector<std::string> Options;
-    Velmo::Engine::AssetRefs<FilterUnit> FilterUnits{"FilterWnd.FilterUnits"};
+    // One copy of the template per option, made by SetData.
+    std::vector<Velmo::Engine::Ref<FilterUnit>> FilterUnits;
     std::function<void(int)> ClickAction;
     int Index = 0;
 

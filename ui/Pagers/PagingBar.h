@@ -15,9 +15,11 @@
 
 class PagingNumberButton : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::AssetRef<Velmo::Engine::Button> Button{"PagingNumberButton.Button"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Label> Text{"PagingNumberButton.Text"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Image> Focus{"PagingNumberButton.Focus"};
+    // Each is looked up below the component when the asset leaves it empty.
+    Velmo::Engine::AssetRef<Velmo::Engine::Button> Button{"PagingNumberButton.Button",
+                                                          Velmo::Engine::AssetNeed::Optional};
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> Text{"PagingNumberButton.Text", Velmo::Engine::AssetNeed::Optional};
+    Velmo::Engine::AssetRef<Velmo::Engine::Image> Focus{"PagingNumberButton.Focus", Velmo::Engine::AssetNeed::Optional};
     Velmo::Engine::Color FocusTextColor{1.0f, 0.7f, 0.35f, 1.0f};
     Velmo::Engine::Color NonFocusTextColor = Velmo::Engine::Color::white();
     Velmo::Engine::UIEvent<int> Click;

@@ -9,6 +9,7 @@
 #include "ui/Items/ItemAtlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using Velmo::UI::TweenAlpha;
@@ -43,6 +44,8 @@ void BuildMultiGetItem(SceneObject& root) {
     root.addComponent<CanvasGroup>();
     b.add<TweenAlpha>("", &MultiGetItem::MultiTweenA).setEnabled(false);
     b.add<TweenScale>("", &MultiGetItem::MultiTweenS).setEnabled(false);
+    b.image("Background", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.7f);
+    b.fill("Background");
     b.button("Background", &MultiGetItem::ClickEsc, &MultiGetItem::MultiBackgroundButton);
     b.object("Title").addComponent<CanvasGroup>();
     b.add<TweenAlpha>("Title", &MultiGetItem::MultiTitleTweenA).setEnabled(false);
@@ -50,12 +53,19 @@ void BuildMultiGetItem(SceneObject& root) {
     b.label("Title/Word", &MultiGetItem::GetItemWord);
     b.add<TweenScale>("Title/Word", &MultiGetItem::GetItemWordTweenS).setEnabled(false);
     b.object("ScrollBar").addComponent<CanvasGroup>();
+    b.image("ScrollBar/Bar", nullptr, "common_scroll_bar");
     b.add<TweenAlpha>("ScrollBar", &MultiGetItem::ScrollBarTweenA).setEnabled(false);
-    b.bind(&MultiGetItem::GetItemPart, b.object("Scroll/Items").transform());
+    b.bind(&MultiGetItem::GetItemPart, b.holder("Scroll/Items").transform());
     b.bindTemplate("Templates/ResultItem", BuildGetResultItem, &MultiGetItem::GetResultItemTemplate);
     b.object("ClickPrompt", &MultiGetItem::ClickPrompt);
+    b.image("ClickPrompt/Finger", nullptr, "common_tap_prompt");
+    b.label("ClickPrompt/Text");
+    b.add<StringSettingToText>("ClickPrompt/Text").StringId = MultiGetItem::ClickPromptText;
     b.object("SkipPart", &MultiGetItem::SkipPart);
+    b.image("SkipPart/SkipBtn", nullptr, "common_btn_skip");
     b.button("SkipPart/SkipBtn", &MultiGetItem::Skip);
+    b.label("SkipPart/SkipBtn/Text");
+    b.add<StringSettingToText>("SkipPart/SkipBtn/Text").StringId = MultiGetItem::SkipText;
     b.window().GetItemSound = std::make_shared<AudioClip>("GetItems", 1.0f);
     root.setActive(false);
 }

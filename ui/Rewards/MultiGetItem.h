@@ -54,6 +54,9 @@ public:
     static constexpr const char* Path = "GUI/CommonWnd/MultiGetItem";
     static constexpr int PerRow = 5;
     static constexpr float RowHeight = 145.0f;
+    // The prompt to tap once the reveal is over, and the skip button's caption.
+    static constexpr uint32_t ClickPromptText = 1021;
+    static constexpr uint32_t SkipText = 1022;
 
     Velmo::Engine::AssetRef<Velmo::Engine::Label> MainTitle{"MultiGetItem.MainTitle"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> GetItemWord{"MultiGetItem.GetItemWord"};
@@ -68,7 +71,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Button> MultiBackgroundButton{"MultiGetItem.MultiBackgroundButton"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkipPart{"MultiGetItem.SkipPart"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> GetItemSound{"MultiGetItem.GetItemSound"};
-    Velmo::Engine::AssetRefs<GetResultItem> ResultItems{"MultiGetItem.ResultItems"};
+    // The reward cells of the reveal shown now, copied from the template.
+    std::vector<Velmo::Engine::Ref<GetResultItem>> ResultItems;
     std::function<void()> CloseAction;
     Velmo::Engine::RoutineHandle ShowAniRoutine;
     std::vector<std::shared_ptr<GetItem>> GetItems;

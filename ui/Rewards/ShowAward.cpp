@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 
@@ -22,8 +23,10 @@ void BuildShowAward(SceneObject& root) {
     grid.transform().setSize({360.0f, 0.0f});
     b.bind(&ShowAward::m_ObjArea, grid.transform());
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &ShowAward::m_ItemObjTemplate);
+    b.image("Panel/OkBtn", nullptr, "common_btn_yellow");
     b.button("Panel/OkBtn", nullptr, &ShowAward::m_OkBtn);
-    b.label("Panel/OkBtn/Text", nullptr, "T1002");
+    b.label("Panel/OkBtn/Text");
+    b.add<StringSettingToText>("Panel/OkBtn/Text").StringId = ShowAward::OkText;
     root.setActive(false);
 }
 

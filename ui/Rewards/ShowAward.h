@@ -21,6 +21,8 @@ public:
 
     static constexpr const char* Path = "GUI/CommonWnd/ShowAward";
     static constexpr int PerRow = 3;
+    // The OK button's caption.
+    static constexpr uint32_t OkText = 1002;
     static constexpr float RowHeight = 120.0f;
 
     Velmo::Engine::Ref<ItemObj> m_ItemObjTemplate;

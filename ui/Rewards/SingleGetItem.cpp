@@ -7,6 +7,7 @@
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 
@@ -16,8 +17,11 @@ void BuildSingleGetItem(SceneObject& root) {
     WindowBuilder<SingleGetItem> b(root);
     Kit::Blocker(root);
     root.addComponent<CanvasGroup>();
+    b.image("Bg", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.7f);
+    b.fill("Bg");
     b.button("Bg", &SingleGetItem::Click);
-    b.object("Panel/ItemBackground", &SingleGetItem::ItemBackground);
+    b.image("Panel/ItemBackground", nullptr, "common_item_bg");
+    b.part("Panel/ItemBackground", &SingleGetItem::ItemBackground);
     b.image("Panel/Icon", &SingleGetItem::ItemIcon);
     b.label("Panel/Info", &SingleGetItem::Info);
     auto& alpha = b.add<Velmo::UI::TweenAlpha>("", &SingleGetItem::TweenA);
@@ -28,8 +32,9 @@ void BuildSingleGetItem(SceneObject& root) {
     scale.from = Vector3(0.5f, 0.5f, 1.0f);
     scale.duration = 0.2f;
     scale.setEnabled(false);
-    b.add<ParticleSystem>("Effect");
+    // Copied over the icon when the reward shows.
     b.object("Effect", &SingleGetItem::BuliParticle).setActive(false);
+    Kit::ParticleEffect(b.part("Effect"), "Particles/GetItemBurst");
     b.window().GetItemSound = std::make_shared<AudioClip>("GetItem", 1.0f);
     root.setActive(false);
 }

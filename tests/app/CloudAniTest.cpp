@@ -1,0 +1,67 @@
+// The cloud curtain as its builder makes it: clouds that draw, a mask over the whole screen that
+// takes its touches until the opening clip hides it, and a wind named by a path nothing registers
+// reported to the asset audit rather than played as a stand-in.
+#include "app/Screens/CloudAni.h"
+
+#include <gtest/gtest.h>
+
+#include "app/GData.h"
+#include "engine/Assets/AssetAudit.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Image.h"
+#include "tests/engine/LiveTree.h"
+
+namespace Velmo::Testing {
+namespace {
+
+class CloudAniTest : public testing::Test {
+protected:
+    CloudAniTest() {
+        GData::Reset();
+        m_Cloud = &CloudAni::Build(m_Scene.createObject("DayCloud"), "day");
+    }
+    // The gaps earlier tests recorded stay recorded; this test answers for its own.
+    ~CloudAniTest() override {
+        GData::Reset();
+        Engine::AssetAudit::Clear();
+        for (const std::string& gap : m_GapsBefore) Engine::AssetAudit::Report(gap);
+    }
+
+    const std::vector<std::string> m_GapsBefore = Engine::AssetAudit::Reports();
+    Engine::Scene m_Scene;
+    CloudAni* m_Cloud = nullptr;
+};
+
+TEST_F(CloudAniTest, TheCurtainDrawsItsCloudsAndItsMaskCoversTheScreen) {
+    ASSERT_TRUE(m_Cloud->Animator);
+    ASSERT_TRUE(m_Cloud->Mask);
+    const auto& mask = At<Engine::Image>(*m_Cloud, "Mask");
+    ASSERT_NE(mask.sprite, nullptr);
+    EXPECT_EQ(mask.sprite->name(), "cloud_mask_day");
+    EXPECT_TRUE(mask.raycastTarget) << "the screen behind the closed curtain takes no touch";
+    EXPECT_EQ(ObjectAt(*m_Cloud, "Mask").transform().rectMode(), Engine::Transform::RectMode::Fill);
+    for (const char* side : {"Clouds/Left", "Clouds/Right"})
+        EXPECT_NE(At<Engine::Image>(*m_Cloud, side).sprite, nullptr);
+    m_Cloud->CloseMask();
+    EXPECT_FALSE(m_Cloud->Mask->activeSelf());
+}
+
+TEST_F(CloudAniTest, AWindNothingRegistersIsReportedAndNotPlayed) {
+    Engine::AnimationEvent gust;
+    gust.functionName = "PlaySound";
+    gust.stringParameter = "Sound/CloudWnid";
+    m_Cloud->onAnimationEvent(gust);
+    EXPECT_FALSE(m_Cloud->PlayWind);
+    const auto reports = Engine::AssetAudit::Reports();
+    ASSERT_EQ(reports.size(), m_GapsBefore.size() + 1);
+    EXPECT_NE(reports.back().find("clip nothing registers: 'Sound/CloudWnid'"), std::string::npos) << reports.back();
+
+    // The registered wind is no gap.
+    gust.stringParameter = CloudAni::WindClip;
+    m_Cloud->onAnimationEvent(gust);
+    EXPECT_EQ(Engine::AssetAudit::Reports(), reports);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
