@@ -48,11 +48,13 @@ void BuildAsset(SceneObject& root) {
         auto& cell = b.object(path).addComponent<BadgeSkillObj>();
         WindowBuilder<BadgeSkillObj> c(cell.sceneObject());
         c.image("SkillPic", &BadgeSkillObj::SkillPic);
+        c.image("SelectBg", nullptr, "equip_select_frame");
         c.object("SelectBg", &BadgeSkillObj::SelectBg).setActive(false);
         cell.ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
         cell.SkillAtlas = EquipmentAtlases::SkillIcons();
         b.append(&W::SkillObjs, cell);
     }
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     b.window().BadgeAtlas = ItemAtlases::Badges();
     b.window().StyleAtlas = EquipmentAtlases::BadgeStyles("BadgeStyleAtlas", "Style_{0}");

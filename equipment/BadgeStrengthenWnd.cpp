@@ -382,8 +382,10 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
         slot.setActive(false);
     }
     b.label("ItemArea/CostMoney", &W::CostMoney);
+    b.image("StrengthenBtn", nullptr, "badge_strengthen_btn");
     Button& button = b.button("StrengthenBtn", &W::ClickStrengthenBtn);
     b.bind(&W::StrengthenBtn, *button.sceneObject().getComponent<Image>());
+    b.image("MaxPart", nullptr, "badge_level_max");
     b.object("MaxPart", &W::MaxPart).setActive(false);
     b.object("CheckWnd", &W::CheckWnd).setActive(false);
     b.image("CheckWnd/BadgePic", &W::BadgePic);
@@ -397,20 +399,26 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
     b.label("CheckWnd/CheckSkillLevel", &W::CheckSkillLevel);
     b.label("CheckWnd/CheckSkillCD", &W::CheckSkillCD);
     b.label("CheckWnd/CheckSkillComment", &W::CheckSkillComment);
+    b.image("CheckWnd/OkBtn", nullptr, "common_ok_btn");
     b.button("CheckWnd/OkBtn", &W::SendBadgeStrengthen);
+    b.image("CheckWnd/CloseBtn", nullptr, "common_close_btn");
     b.button("CheckWnd/CloseBtn", &W::CloseCheckWnd);
     for (int i = 0; i < 4; ++i) {
         const std::string path = "CheckWnd/Skills/" + std::to_string(i);
         auto& skill = b.add<StrengthenSkillObj>(path);
         WindowBuilder<StrengthenSkillObj> c(skill.sceneObject());
         c.image("SkillPic", &StrengthenSkillObj::SkillPic);
+        c.image("SelectBg", nullptr, "equip_select_frame");
         c.object("SelectBg", &StrengthenSkillObj::SelectBg).setActive(false);
+        c.image("UpPic", nullptr, "badge_skill_up");
         c.object("UpPic", &StrengthenSkillObj::UpPic).setActive(false);
+        c.image("NewPic", nullptr, "badge_skill_new");
         c.object("NewPic", &StrengthenSkillObj::NewPic).setActive(false);
         c.button("", &StrengthenSkillObj::ClickObj);
         skill.SkillAtlas = EquipmentAtlases::SkillIcons();
         b.append(&W::StrengthenSkillObjs, skill);
     }
+    b.image("EffectMask", nullptr, "common_mask");
     b.button("EffectMask", &W::SkipEffect);
     b.fill("EffectMask");
     b.object("EffectMask", &W::EffectMask).setActive(false);
@@ -430,6 +438,7 @@ void BuildBadgeResultAni(SceneObject& root, BadgeResultAni::Kind kind) {
     for (const char* state : {"P1", "P2", "P3", "P4"}) animator.addState({state, 2.0f, false, {}});
     b.image("BadgeIcon", &W::m_BadgeIcon);
     b.label("GetText", &W::m_GetText);
+    b.image("CloseBtn", nullptr, "common_close_btn");
     b.button("CloseBtn", &W::CloseObj);
     b.window().BadgeAtlas = ItemAtlases::Badges();
     root.setActive(false);

@@ -47,13 +47,27 @@ void ShowPage(const Ref<Page>& page, bool on) {
     if (page) page->sceneObject().setActive(on);
 }
 
-void BuildTabs(WindowBuilder<BadgeWnd>& b, const std::string& parent, int32_t count,
+// One tab per picture, named for the page it opens.
+void BuildTabs(WindowBuilder<BadgeWnd>& b, const std::string& parent, std::initializer_list<const char*> pictures,
                std::vector<Velmo::Engine::Ref<Button>> BadgeWnd::*list, void (BadgeWnd::*click)(int32_t)) {
-    for (int32_t i = 0; i < count; ++i) {
-        Button& tab = b.button(parent + "/" + std::to_string(i), nullptr);
+    int32_t i = 0;
+    for (const char* picture : pictures) {
+        const std::string path = parent + "/" + std::to_string(i);
+        b.image(path, nullptr, picture);
+        Button& tab = b.button(path, nullptr);
         tab.onClick.bind(b.window(), [i, click](BadgeWnd& w) { (w.*click)(i); });
         b.append(list, tab);
+        ++i;
     }
+}
+
+// A tab whose picture moves with the button's state, and follows its interactable flag.
+ButtonImage& PictureSkin(WindowBuilder<BadgeWnd>& b, const std::string& tab, const char* picture) {
+    SceneObject& o = b.part(tab);
+    ButtonImage& skin = o.addComponent<ButtonImage>();
+    WindowBuilder<BadgeWnd>::bind(skin, &ButtonSkin::Btn, *o.getComponent<Button>());
+    WindowBuilder<BadgeWnd>::bind(skin, &ButtonImage::Pic, b.image(tab + "/Pic", nullptr, picture));
+    return skin;
 }
 
 void BuildBadgeWnd(SceneObject& root) {
@@ -62,18 +76,25 @@ void BuildBadgeWnd(SceneObject& root) {
     b.object("Panel");
     b.image("Panel/HeroBody", &W::HeroBody, "").sceneObject().setActive(false);
     b.image("Panel/HeroFace", &W::HeroFace, "").sceneObject().setActive(false);
-    BuildTabs(b, "Panel/Tabs", 2, &W::Tabs, &W::ClickTabBtn);
-    b.bind(&W::CrystalBtnImage, b.object("Panel/Tabs/1").addComponent<ButtonImage>());
+    BuildTabs(b, "Panel/Tabs", {"badge_tab_badge", "badge_tab_crystal"}, &W::Tabs, &W::ClickTabBtn);
+    b.bind(&W::CrystalBtnImage, PictureSkin(b, "Panel/Tabs/1", "badge_tab_crystal_pic"));
+    b.image("Panel/Tabs/1/CrystalTabLock", nullptr, "common_lock");
     b.object("Panel/Tabs/1/CrystalTabLock", &W::CrystalTabLock).setActive(false);
+    b.image("Panel/Tabs/1/CrystalMark", nullptr, "common_red_dot");
     b.object("Panel/Tabs/1/CrystalMark", &W::CrystalMark).setActive(false);
+    b.image("Panel/HelpBtn", nullptr, "common_help_btn");
     b.button("Panel/HelpBtn", &W::ClickHelpBtn);
     b.object("Panel/HelpBtn", &W::HelpBtn);
+    b.image("Panel/HomeBtn", nullptr, "common_home_btn");
     b.button("Panel/HomeBtn", &W::ClickHomeBtn);
     b.object("Panel/BadgeParent", &W::BadgeParent);
-    BuildTabs(b, "Panel/BadgeParent/BadgeTabs", 2, &W::BadgeTabs, &W::ClickBadgeTab);
+    BuildTabs(b, "Panel/BadgeParent/BadgeTabs", {"badge_tab_view", "badge_tab_strengthen"}, &W::BadgeTabs,
+              &W::ClickBadgeTab);
     b.object("Panel/CrystalParent", &W::CrystalParent).setActive(false);
-    BuildTabs(b, "Panel/CrystalParent/CrystalTabs", 3, &W::CrystalTabs, &W::ClickCrystalTab);
-    b.bind(&W::CombineBtnImage, b.object("Panel/CrystalParent/CrystalTabs/1").addComponent<ButtonImage>());
+    BuildTabs(b, "Panel/CrystalParent/CrystalTabs", {"crystal_tab_view", "crystal_tab_combine", "crystal_tab_resolve"},
+              &W::CrystalTabs, &W::ClickCrystalTab);
+    b.bind(&W::CombineBtnImage, PictureSkin(b, "Panel/CrystalParent/CrystalTabs/1", "crystal_tab_combine_pic"));
+    b.image("Panel/CrystalParent/CrystalTabs/1/CombineMark", nullptr, "common_red_dot");
     b.object("Panel/CrystalParent/CrystalTabs/1/CombineMark", &W::CombineMark).setActive(false);
     b.object("SourceWndParent", &W::SourceWndParent).setActive(false);
     // The templates' parent hides them; each page shows as its copy is placed.

@@ -149,10 +149,14 @@ void BuildCrystalCombineObj(SceneObject& root) {
     b.image("CrystalPic", &C::CrystalPic);
     b.label("Name", &C::Name);
     b.image("EquipHero", &C::EquipHero);
+    b.image("NoSelectBlack", nullptr, "common_black_cover");
     b.object("NoSelectBlack", &C::NoSelectBlack).setActive(false);
+    b.image("BlackBg", nullptr, "common_black_cover");
     b.object("BlackBg", &C::BlackBg).setActive(false);
+    b.image("SelectObj", nullptr, "equip_select_frame");
     b.object("SelectObj", &C::SelectObj).setActive(false);
     b.label("SelectObj/SelectNumber", &C::SelectNumber);
+    b.image("Prompt", nullptr, "common_red_dot");
     b.object("Prompt", &C::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
     b.window().CrystalAtlas = ItemAtlases::Crystals();

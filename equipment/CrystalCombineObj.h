@@ -43,7 +43,8 @@ public:
     using CellAction = std::function<void(CrystalObj&)>;
 
     Velmo::Engine::AssetRef<CrystalCombineObj> CellPrefab{"MultiCrystalCombineObj.CellPrefab"};
-    Velmo::Engine::AssetRefs<CrystalCombineObj> CrystalObjs{"MultiCrystalCombineObj.CrystalObjs"};
+    // The row's cells, copied from the template on first use.
+    std::vector<Velmo::Engine::Ref<CrystalCombineObj>> CrystalObjs;
     bool CrystalObjInit = false;
 
     void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex, const CellAction& click,

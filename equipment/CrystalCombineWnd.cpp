@@ -466,12 +466,17 @@ void BuildCrystalCombineWnd(SceneObject& root) {
     BuildMultiCrystalCombineObj(row);
     row.setActive(false);
     scroller.cellTemplate = &row;
+    b.image("NoCrystalInfo", nullptr, "crystal_list_empty");
     b.object("NoCrystalInfo", &W::NoCrystalInfo).setActive(false);
     b.label("AllMoney", &W::AllMoney);
     b.label("SortText", &W::SortText);
+    b.image("SortBtn", nullptr, "common_sort_btn");
     b.button("SortBtn", &W::ClickSelectSort);
+    b.image("ReverseBtn", nullptr, "common_reverse_btn");
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.image("ReverseBtn/ReversePic", nullptr, "common_reverse_arrow");
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
+    b.image("ReleaseBtn", nullptr, "crystal_release_btn");
     b.button("ReleaseBtn", &W::ClickReleaseBtn);
     b.image("AllBtn", &W::AllBtn);
     b.window().AllSelect = WindowBuilder<W>::spriteNamed("All_s");
@@ -494,11 +499,14 @@ void BuildCrystalCombineWnd(SceneObject& root) {
     b.label("CheckWnd/NeedMoney", &W::NeedMoney);
     b.label("CheckWnd/BeforeMoney", &W::BeforeMoney);
     b.label("CheckWnd/AfterMoney", &W::AfterMoney);
+    b.image("CheckWnd/CombineBtn", nullptr, "crystal_combine_btn");
     Button& combine = b.button("CheckWnd/CombineBtn", &W::ClickCombinBtn);
     b.bind(&W::CombineBtn, combine);
     b.image("CheckWnd/CombineBtn/CombineBtnPic", &W::CombineBtnPic);
+    b.image("CheckWnd/CloseBtn", nullptr, "common_close_btn");
     b.button("CheckWnd/CloseBtn", &W::CloseCheckWnd);
 
+    b.image("EffectMask", nullptr, "common_mask");
     b.button("EffectMask", &W::SkipEffect);
     b.fill("EffectMask");
     b.object("EffectMask", &W::EffectMask).setActive(false);

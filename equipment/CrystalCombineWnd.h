@@ -91,7 +91,8 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> CombineSound{"CrystalCombineWnd.CombineSound"};
     std::shared_ptr<SoundPlayer> CombineSoundPlayer;
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CombineEffectPrefab{"CrystalCombineWnd.CombineEffectPrefab"};
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CombineEffect{"CrystalCombineWnd.CombineEffect"};
+    // The playing copy of the effect template.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CombineEffect;
     Velmo::Engine::Ref<FilterWnd> FilterWndPrefab, m_FilterWnd;
 
     void Initialize();

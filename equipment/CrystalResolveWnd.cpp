@@ -479,6 +479,7 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     RecyclingList& list = b.add<RecyclingList>("List", &W::List);
     list.transform().setSize({760.0f, 4.0f * W::RowHeight});
     list.cellSize = {760.0f, W::RowHeight};
+    b.image("NoCrystalInfo", nullptr, "crystal_list_empty");
     b.object("NoCrystalInfo", &W::NoCrystalInfo).setActive(false);
     b.label("Info/CrystalName", &W::CrystalName);
     b.label("Info/CrystalRank", &W::CrystalRank);
@@ -487,8 +488,11 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     b.label("CostMoney", &W::CostMoney, "0");
     b.label("NowMoney", &W::NowMoney);
     b.label("SortText", &W::SortText);
+    b.image("SortBtn", nullptr, "common_sort_btn");
     b.button("SortBtn", &W::ClickSelectSort);
+    b.image("ReverseBtn", nullptr, "common_reverse_btn");
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.image("ReverseBtn/ReversePic", nullptr, "common_reverse_arrow");
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     b.image("AllBtn", &W::AllBtn);
     b.button("AllBtn", &W::ClickAllRankBtn);
@@ -501,7 +505,9 @@ void BuildCrystalResolveWnd(SceneObject& root) {
             if (i < w.RankSelectBtns.size() && w.RankSelectBtns[i]) w.RankSelectBtns[i]->ClickBtn();
         });
     }
+    b.image("ResolveBtn", nullptr, "crystal_resolve_btn");
     b.button("ResolveBtn", &W::ClickResolveBtn);
+    b.image("ClearBtn", nullptr, "common_clear_btn");
     b.button("ClearBtn", &W::ClearSelect);
 
     b.object("GetResolveWnd", &W::GetResolveWnd).setActive(false);
@@ -511,8 +517,10 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     b.label("GetResolveWnd/GetResolveMenu/ResolveWndTitle", &W::ResolveWndTitle);
     b.label("GetResolveWnd/GetResolveMenu/ResolveWndSwitchText", &W::ResolveWndSwitchText);
     b.label("GetResolveWnd/GetResolveMenu/ResolveSelectAmount", &W::ResolveSelectAmount);
+    b.image("GetResolveWnd/GetResolveMenu/ResolveWndOkBtn", nullptr, "common_ok_btn");
     b.button("GetResolveWnd/GetResolveMenu/ResolveWndOkBtn", &W::StartResolve);
     b.object("GetResolveWnd/GetResolveMenu/ResolveWndOkBtn", &W::ResolveWndOkBtn);
+    b.image("GetResolveWnd/GetResolveMenu/ResolveWndCancelBtn", nullptr, "common_cancel_btn");
     b.button("GetResolveWnd/GetResolveMenu/ResolveWndCancelBtn", &W::ResolveWndCancel);
     b.object("GetResolveWnd/GetResolveMenu/ResolveWndCancelBtn", &W::ResolveWndCancelBtn);
     b.object("GetResolveWnd/GetResolveMenu/GetItems", &W::m_GetItemTrans);
@@ -520,7 +528,9 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     b.object("CheckWnd", &W::CheckWnd).setActive(false);
     b.label("CheckWnd/CheckTitle", &W::CheckTitle);
     b.label("CheckWnd/CheckWord", &W::CheckWord);
+    b.image("CheckWnd/OkBtn", nullptr, "common_ok_btn");
     b.button("CheckWnd/OkBtn", &W::SendResolve);
+    b.image("CheckWnd/CancelBtn", nullptr, "common_cancel_btn");
     b.button("CheckWnd/CancelBtn", &W::CloseCheckWnd);
 
     b.object("ResolveAniPart", &W::ResolveAniPart).setActive(false);

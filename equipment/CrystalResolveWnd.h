@@ -44,7 +44,8 @@ class MultiCrystaResolveObj : public Velmo::Engine::Component {
 public:
     static constexpr int32_t Cells = 5;
     Velmo::Engine::AssetRef<CrystalResolveObj> CrystalResolveObjPrefab{"MultiCrystaResolveObj.CrystalResolveObjPrefab"};
-    Velmo::Engine::AssetRefs<CrystalResolveObj> CrystalObjs{"MultiCrystaResolveObj.CrystalObjs"};
+    // The row's cells, copied from the template on first use.
+    std::vector<Velmo::Engine::Ref<CrystalResolveObj>> CrystalObjs;
     bool CrystalObjInit = false;
 
     static float CellX(int32_t i) { return static_cast<float>(i * 152 - 291); }

@@ -14,6 +14,7 @@ using namespace Velmo::Engine;
 void BuildSelectBadgeObj(SceneObject& root) {
     using W = SelectBadgeObj;
     WindowBuilder<W> b(root);
+    b.image("SelectBg", nullptr, "equip_select_frame");
     b.object("SelectBg", &W::SelectBg).setActive(false);
     b.image("BadgeIcon", &W::BadgeIcon);
     b.label("BadgeName", &W::BadgeName);

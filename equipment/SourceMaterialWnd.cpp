@@ -55,13 +55,18 @@ void BuildSourceMaterialWnd(SceneObject& root) {
     stages.cellSize = {900.0f, 110.0f};
     stages.transform().setSize({900.0f, 440.0f});
     stages.transform().setLocalPosition({0.0f, -120.0f, 0.0f});
+    // Behind the sortie window while it is open over this one.
+    b.fill("SallyBackground");
+    b.image("SallyBackground", nullptr, "source_sally_bg");
     b.object("SallyBackground", &SourceMaterialWnd::SallyBackground).setActive(false);
     b.object("DropItemPart", &SourceMaterialWnd::DropItemPart).setActive(false);
     b.object("DropItemPart/Items", &SourceMaterialWnd::DropItemParent);
     b.label("DropItemPart/Info/ItemName", &SourceMaterialWnd::DropItemName);
     b.label("DropItemPart/Info/ItemComment", &SourceMaterialWnd::DropItemComment);
+    b.image("DropItemPart/Mask", nullptr, "common_mask");
     b.button("DropItemPart/Mask", &SourceMaterialWnd::CloseDropItemPart);
     b.fill("DropItemPart/Mask");
+    b.image("Panel/BackBtn", nullptr, "common_back_btn");
     b.button("Panel/BackBtn", &SourceMaterialWnd::ClickBackBtn);
     ItemAtlases::Give(b.window());
     root.setActive(false);

@@ -56,15 +56,16 @@ public:
     // A sweep or a restore is under way: a second request waits for its reply.
     bool Lock = false;
     uint32_t OpenFastPassStageId = 0;
-    Velmo::Engine::AssetRefs<Velmo::Engine::Component> StageObjs{"SourceMaterialWnd.StageObjs"};
+    // The stage rows, drop cells and counters are copies the window makes as it fills.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Component>> StageObjs;
     std::vector<StageXml> StageXmls;  // beside StageObjs
     StageXml DropStageXml = nullptr;
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> SelectStage{"SourceMaterialWnd.SelectStage"};
-    Velmo::Engine::AssetRefs<ItemObj> ItemObjs{"SourceMaterialWnd.ItemObjs"};
-    Velmo::Engine::AssetRef<ItemObj> SelectItemObj{"SourceMaterialWnd.SelectItemObj"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> FatigueObj{"SourceMaterialWnd.FatigueObj"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> FastPassObj{"SourceMaterialWnd.FastPassObj"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Component> FastPassOverlay{"SourceMaterialWnd.FastPassOverlay"};
+    Velmo::Engine::Ref<Velmo::Engine::Component> SelectStage;
+    std::vector<Velmo::Engine::Ref<ItemObj>> ItemObjs;
+    Velmo::Engine::Ref<ItemObj> SelectItemObj;
+    Velmo::Engine::Ref<Velmo::Engine::Component> FatigueObj;
+    Velmo::Engine::Ref<Velmo::Engine::Component> FastPassObj;
+    Velmo::Engine::Ref<Velmo::Engine::Component> FastPassOverlay;
 
     // Opens the window under `parent` and then takes the screen's transition mask away, also when
     // the asset is missing and no window opens.

@@ -37,13 +37,17 @@ void BuildAsset(SceneObject& root) {
     Slider& slider = b.add<Slider>("Panel/SelectNumberSlider", &W::SelectNumberSlider);
     slider.wholeNumbers = true;
     slider.onValueChanged.bind(w, &W::SliderChange);
+    b.image("Panel/DecBtn", nullptr, "common_minus_btn");
     PointerEvents& dec = b.add<PointerEvents>("Panel/DecBtn");
     dec.down.bind(w, [](W& d, const PointerEventData&) { d.DecDown(); });
     dec.up.bind(w, [](W& d, const PointerEventData&) { d.DecUp(); });
+    b.image("Panel/AddBtn", nullptr, "common_plus_btn");
     PointerEvents& add = b.add<PointerEvents>("Panel/AddBtn");
     add.down.bind(w, [](W& d, const PointerEventData&) { d.AddDown(); });
     add.up.bind(w, [](W& d, const PointerEventData&) { d.AddUp(); });
+    b.image("Panel/EnterBtn", nullptr, "common_ok_btn");
     b.button("Panel/EnterBtn", &W::ClickEnter);
+    b.image("Panel/BackBtn", nullptr, "common_back_btn");
     b.button("Panel/BackBtn", &W::ClickBack);
     root.setActive(false);
 }

@@ -37,6 +37,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
@@ -101,6 +102,7 @@ void BuildCell(SceneObject& cell) {
     using C = WarehouseItem;
     WindowBuilder<C> c(cell);
     c.image("Icon", &C::Icon);
+    c.image("Choice", nullptr, "common_item_choice");
     c.object("Choice", &C::Choice).setActive(false);
     c.label("Amount", &C::AmountText);
     c.object("SelectAmount", &C::SelectAmountGroup).setActive(false);
@@ -119,12 +121,24 @@ void BuildAsset(SceneObject& root) {
     b.image("HeroPicGroup/Body", &W::BodyPic).sceneObject().setActive(false);
     b.image("HeroPicGroup/Face", &W::FacePic).sceneObject().setActive(false);
     b.object("Main", &W::MainArea);
-    static const char* const tabs[] = {"AllBtn", "BadgeBtn", "EquipBtn", "MaterialBtn", "ConsumablesBtn"};
+    // Each tab is captioned with the kind of item it holds.
+    static const struct {
+        const char* name;
+        uint32_t text;
+    } tabs[] = {{"AllBtn", W::AllTabText},
+                {"BadgeBtn", W::BadgeTabText},
+                {"EquipBtn", W::EquipTabText},
+                {"MaterialBtn", W::MaterialTabText},
+                {"ConsumablesBtn", W::ConsumablesTabText}};
     for (int32_t i = 0; i < 5; ++i) {
-        Button& tab = b.button(std::string("Main/Tabs/") + tabs[i], nullptr);
+        const std::string path = std::string("Main/Tabs/") + tabs[i].name;
+        Button& tab = b.button(path, nullptr);
         tab.onClick.bind(w, [i](W& wnd) { wnd.ClickSelectBtn(i); });
         b.append(&W::SelectBtns, tab);
+        b.label(path + "/Text");
+        b.add<StringSettingToText>(path + "/Text").StringId = tabs[i].text;
     }
+    b.image("Main/CloseBtn", nullptr, "common_close_btn");
     b.button("Main/CloseBtn", &W::CloseWnd);
 
     RecyclingList& scroller = b.add<RecyclingList>("Main/Scroller", &W::Scroller);
@@ -141,20 +155,28 @@ void BuildAsset(SceneObject& root) {
     row.setActive(false);
     scroller.cellTemplate = &row;
     b.object("Main/NoItem", &W::NoItem).setActive(false);
+    b.label("Main/NoItem/Text");
+    b.add<StringSettingToText>("Main/NoItem/Text").StringId = W::NoItemText;
 
     b.label("Main/Info/Name", &W::ItemName);
     b.label("Main/Info/Comment", &W::ItemComment);
+    b.image("Main/Info/SellAreaBtn", nullptr, "warehouse_sell_btn");
     b.button("Main/Info/SellAreaBtn", &W::OpenSellArea);
+    b.image("Main/Info/ExceedBtn", nullptr, "warehouse_exceed_btn");
     b.button("Main/Info/ExceedBtn", &W::ClickExceedBtn);
     b.object("Main/Info/ExceedBtn", &W::ExceedBtn).setActive(false);
 
+    b.image("Main/Recycle/RecycleBtn", nullptr, "warehouse_recycle_btn");
     b.button("Main/Recycle/RecycleBtn", &W::ClickRecycleBtn);
     b.object("Main/Recycle/RecycleBtn", &W::RecycleBtn).setActive(false);
+    b.image("Main/Recycle/CancelBtn", nullptr, "warehouse_cancel_btn");
     b.button("Main/Recycle/CancelBtn", &W::ClickCancelRecycle);
     b.object("Main/Recycle/CancelBtn", &W::CancelBtn).setActive(false);
+    b.image("Main/Recycle/ClearBtn", nullptr, "warehouse_clear_btn");
     Button& clear = b.button("Main/Recycle/ClearBtn", &W::ClearSelectBtn);
     b.bind(&W::ClearBtnImage, *clear.sceneObject().getComponent<Image>());
     b.object("Main/Recycle/ClearBtn", &W::ClearBtn).setActive(false);
+    b.image("Main/Recycle/SellBtn", nullptr, "warehouse_sell_btn");
     b.button("Main/Recycle/SellBtn", &W::ClickStartSellBtn);
     b.object("Main/Recycle/SellBtn", &W::SellBtn).setActive(false);
     b.object("Main/Recycle/Total", &W::TotalGroup).setActive(false);
@@ -171,10 +193,13 @@ void BuildAsset(SceneObject& root) {
     slider.setRange(0.0f, 1.0f);
     slider.onValueChanged.bind(w, &W::OnSliderChange);
     b.label("SellArea/Total", &W::SellTotal, "0");
+    b.image("SellArea/OKBtn", nullptr, "common_ok_btn");
     b.button("SellArea/OKBtn", &W::ClickSellBtn);
+    b.image("SellArea/CloseBtn", nullptr, "common_close_btn");
     b.button("SellArea/CloseBtn", &W::CloseSellArea);
     for (bool plus : {true, false}) {
         const std::string path = plus ? "SellArea/PlusBtn" : "SellArea/MinusBtn";
+        b.image(path, nullptr, plus ? "common_plus_btn" : "common_minus_btn");
         AmountPress& press = b.add<AmountPress>(path, plus ? &W::PlusBtn : &W::MinusBtn);
         press.IsPlus = plus;
         press.OnClick.bind(press, &AmountPress::ClickObj);
@@ -183,6 +208,8 @@ void BuildAsset(SceneObject& root) {
 
     b.object("ExceedParent", &W::ExceedParent);
     b.object("AnimationArea", &W::AnimationArea).setActive(false);
+    // A clear tap area over the exceed animation.
+    b.image("AnimationArea", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.0f);
     b.button("AnimationArea", &W::ClickNextAnimator);
     ItemAtlases::Give(w);
     w.HeroMarkAtlas = EquipmentAtlases::HeroMarks();

@@ -95,6 +95,9 @@ public:
     static constexpr uint32_t NoDescriptionText = 2123, MaxAmountText = 2113, SellTitleText = 2124, SellBodyText = 2128,
                               EquippedText = 2137, HighRankText = 2136, EquippedHighRankText = 2138,
                               NoExceedHeroText = 2140;
+    // The tabs' captions and the empty tab's notice.
+    static constexpr uint32_t AllTabText = 5109, BadgeTabText = 2977, EquipTabText = 2981, MaterialTabText = 2983,
+                              ConsumablesTabText = 2976, NoItemText = 3354;
 
     SelectType m_SelectType = SelectType::All;
     std::vector<ItemPtr> AllItems;

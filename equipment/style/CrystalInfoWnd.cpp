@@ -57,6 +57,7 @@ void BuildCrystalInfoWnd(SceneObject& root) {
     b.label("Panel/Rank", &W::Rank);
     b.label("Panel/CrystalComment", &W::CrystalComment);
     b.image("Panel/CrystalPic", &W::CrystalPic);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     b.window().CrystalAtlas = ItemAtlases::Crystals();
     root.setActive(false);

@@ -111,7 +111,9 @@ void BuildEquipGetSkillWnd(SceneObject& root) {
     lines.from = 0.0f;
     lines.to = 1.0f;
     lines.setEnabled(false);
+    b.image("Background/CloseWord", nullptr, "common_touch_to_close");
     b.object("Background/CloseWord", &W::CloseWord).setActive(false);
+    b.image("Background/CloseBtn", nullptr, "common_close_btn");
     b.button("Background/CloseBtn", &W::CloseWnd);
     b.bindTemplate(
          "Templates/EquipGetSkill",
@@ -120,6 +122,7 @@ void BuildEquipGetSkillWnd(SceneObject& root) {
              l.image("SkillPic", &EquipGetSkill::SkillPic);
              l.label("SkillName", &EquipGetSkill::SkillName);
              l.label("SkillComment", &EquipGetSkill::SkillComment);
+             l.image("Line", nullptr, "equip_skill_line");
              l.object("Line", &EquipGetSkill::Line).setActive(false);
              l.window().SkillAtlas = EquipmentAtlases::SkillIcons();
          },

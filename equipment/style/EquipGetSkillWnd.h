@@ -41,7 +41,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> BackgroundTweenA{"EquipGetSkillWnd.BackgroundTweenA"};
     Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> SkillInfoTweenA{"EquipGetSkillWnd.SkillInfoTweenA"};
     Velmo::Engine::AssetRef<EquipGetSkill> EquipGetSkillPrefab{"EquipGetSkillWnd.EquipGetSkillPrefab"};
-    Velmo::Engine::AssetRefs<EquipGetSkill> Lines{"EquipGetSkillWnd.Lines"};
+    // One copy of the line template per granted skill.
+    std::vector<Velmo::Engine::Ref<EquipGetSkill>> Lines;
     std::function<void()> CloseAction;
     bool IsAni = false;
 

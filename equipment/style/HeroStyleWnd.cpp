@@ -10,6 +10,7 @@
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/Rendering/Material.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
@@ -669,19 +670,29 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.object("EquipSkillPart", &W::EquipSkillPart);
     b.label("BadgeTitle", &W::BadgeTitle);
     b.label("CrystalTitle", &W::CrystalTitle);
+    b.image("StyleA_Prompt", nullptr, "common_red_dot");
     b.object("StyleA_Prompt", &W::StyleA_Prompt).setActive(false);
+    b.image("StyleB_Prompt", nullptr, "common_red_dot");
     b.object("StyleB_Prompt", &W::StyleB_Prompt).setActive(false);
     b.object("BackBtnParnet", &W::BackBtnParnet);
+    b.image("BackBtnParnet/BackBtn", nullptr, "common_back_btn");
     b.button("BackBtnParnet/BackBtn", &W::ClickBackBtn);
     b.object("BackBtnParnet/BackBtn", &W::BackBtn).setActive(false);
+    b.image("AutoBtn", nullptr, "style_auto_btn");
     b.button("AutoBtn", &W::ClickAutoBtn);
+    b.image("AllUnloadBtn", nullptr, "style_unload_all_btn");
     b.button("AllUnloadBtn", &W::ClickAllUnload);
     b.object("EquipGetSkillParent", &W::EquipGetSkillParent).setActive(false);
+    b.image("SelectInfoWnd", nullptr, "common_popup_bg");
     b.object("SelectInfoWnd", &W::SelectInfoWnd).setActive(false);
+    b.image("SelectInfoWnd/StartBtn", nullptr, "common_ok_btn");
     b.button("SelectInfoWnd/StartBtn", &W::StartAuto);
+    b.image("SelectInfoWnd/CloseBtn", nullptr, "common_close_btn");
     b.button("SelectInfoWnd/CloseBtn", &W::CloseAutoSelect);
     for (int32_t k = 0; k < 4; ++k) {
-        Button& focus = b.button("SelectInfoWnd/AutoFocusBtns/" + std::to_string(k), nullptr);
+        const std::string path = "SelectInfoWnd/AutoFocusBtns/" + std::to_string(k);
+        b.image(path, nullptr, "style_auto_focus_" + std::to_string(k));
+        Button& focus = b.button(path, nullptr);
         focus.onClick.bind(b.window(), [k](W& w) { w.ClickFocusBtn(k); });
         b.append(&W::AutoFocusBtns, focus);
     }
@@ -700,6 +711,7 @@ void BuildHeroStyleWnd(SceneObject& root) {
     Velmo::Engine::AssetRef<SceneObject> W::*const setTypes[] = {&W::AutoAllBtn, &W::AutoBadgeBtn, &W::AutoCrystalBtn};
     for (int32_t k = 0; k < 3; ++k) {
         const std::string path = "SelectInfoWnd/AutoSetBtns/" + std::to_string(k);
+        b.image(path, nullptr, "style_auto_set_" + std::to_string(k));
         Button& type = b.button(path, nullptr);
         type.onClick.bind(b.window(), [k](W& w) { w.ClickSetTypeBtn(k); });
         b.append(&W::AutoSetBtns, type);
@@ -718,7 +730,11 @@ void BuildHeroStyleWnd(SceneObject& root) {
         .sceneObject()
         .setActive(true);
     b.bindTemplate(
-         "Templates/ChangeBadgeParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>(); },
+         "Templates/ChangeBadgeParticle",
+         [](SceneObject& o) {
+             o.addComponent<ParticleSystem>();
+             o.addComponent<ParticleSystemRenderer>().material = std::make_shared<Material>("ChangeBadgeParticle");
+         },
          &W::ChangeBadgeParticle)
         .sceneObject()
         .setActive(true);

@@ -75,16 +75,18 @@ public:
 
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
-    Velmo::Engine::AssetRef<MainBadge> NowBadge{"HeroStyleWnd.NowBadge"};
-    Velmo::Engine::AssetRefs<EquipCrystal> Crystals{"HeroStyleWnd.Crystals"};
-    Velmo::Engine::AssetRef<EquipCrystal> NowEquipCrystal{"HeroStyleWnd.NowEquipCrystal"};
+    // Copies of the badge and crystal slot templates, made when a hero is first shown.
+    Velmo::Engine::Ref<MainBadge> NowBadge;
+    std::vector<Velmo::Engine::Ref<EquipCrystal>> Crystals;
+    Velmo::Engine::Ref<EquipCrystal> NowEquipCrystal;
     Velmo::Engine::Ref<HeroChangeBadge> m_HeroChangeBadge;
     Velmo::Engine::Ref<HeroChangeCrystal> m_HeroChangeCrystal;
     // The got-skill popup of the last badge change.
     Velmo::Engine::Ref<EquipGetSkillWnd> m_EquipGetSkillWnd;
-    Velmo::Engine::AssetRefs<EquipEffect> Effects{"HeroStyleWnd.Effects"};
+    // One copy of the effect line template per set effect.
+    std::vector<Velmo::Engine::Ref<EquipEffect>> Effects;
     // The granted-skill icons, at most six.
-    Velmo::Engine::AssetRefs<EquipSkill> Skills{"HeroStyleWnd.Skills"};
+    std::vector<Velmo::Engine::Ref<EquipSkill>> Skills;
     StyleEquip::EquipInfo Info;
     StyleEquip::HeroAutoEquipInfo AutoInfo;
     bool IsBadge = false, SelectEquip = false, NowSelectBadge = false, NowSelectCrystal = false;

@@ -27,6 +27,7 @@
 #include "ui/Extensions/ListReload.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemType;
@@ -68,6 +69,9 @@ void SetRankBtns(std::vector<Ref<SelectBtn>>& buttons, const std::vector<int32_t
             buttons[i]->SetData(Contains(ranks, rank), SelectBtn::SelectType::BADGERANK, rank, onClick, nullptr);
     }
 }
+
+// The empty badge list's name and notice.
+constexpr uint32_t NoBadgeText = 5276;
 
 // The style title by the style filter: its text and the sprite of its picture (none: hidden).
 struct StyleTitle {
@@ -196,7 +200,7 @@ void BadgeView::SetStyleTitle() {
     if (Style_FirstWord) Style_FirstWord->setText(Text::GetString(GData::Settings(), title.Text));
     if (!StyleTitlePic) return;
     StyleTitlePic->sceneObject().setActive(title.Sprite != nullptr);
-    if (title.Sprite) StyleTitlePic->sprite = WindowBuilder<BadgeView>::spriteNamed(title.Sprite);
+    if (title.Sprite) StyleTitlePic->sprite = StyleBgAtlas ? StyleBgAtlas->getSprite(title.Sprite) : nullptr;
 }
 
 // The sort label and the tabs, from SortIndex.
@@ -538,15 +542,21 @@ void BuildBadgeList(WindowBuilder<W>& b) {
     list.transform().setSize({740.0f, 4 * StyleEquip::BadgeRowHeight});
     b.object("SortPart", &W::SortPart).setActive(false);
     b.object("NoBadgeWord", &W::NoBadgeWord).setActive(false);
+    b.label("NoBadgeWord/Text");
+    b.template add<StringSettingToText>("NoBadgeWord/Text").StringId = NoBadgeText;
     b.label("Info/BadgeName", &W::BadgeName);
     b.label("Info/BadgeRank", &W::BadgeRank);
     b.label("Info/BadgeLevel", &W::BadgeLevel);
     b.label("SortText", &W::SortText);
+    b.image("SortBtn", nullptr, "common_sort_btn");
     b.button("SortBtn", &W::ClickSelectSort);
+    b.image("SortPart/CloseBtn", nullptr, "common_close_btn");
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     PickerSwitch::Build(b);
     BuildSortTabs(b, 4);
+    b.image("ReverseBtn", nullptr, "common_reverse_btn");
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.image("ReverseBtn/ReversePic", nullptr, "common_reverse_arrow");
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     b.label("Info/SkillComment", &W::SkillComment);
     b.label("Info/SkillCD", &W::SkillCD);
@@ -555,6 +565,7 @@ void BuildBadgeList(WindowBuilder<W>& b) {
         auto& skill = b.template add<BadgeSkillObj>(path);
         WindowBuilder<BadgeSkillObj> c(skill.sceneObject());
         c.image("SkillPic", &BadgeSkillObj::SkillPic);
+        c.image("SelectBg", nullptr, "equip_select_frame");
         c.object("SelectBg", &BadgeSkillObj::SelectBg).setActive(false);
         skill.ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
         skill.SkillAtlas = EquipmentAtlases::SkillIcons();
@@ -563,6 +574,7 @@ void BuildBadgeList(WindowBuilder<W>& b) {
     b.label("NowMoney", &W::NowMoney);
     b.label("Style_FirstWord", &W::Style_FirstWord);
     b.image("StyleTitlePic", &W::StyleTitlePic);
+    b.window().StyleBgAtlas = EquipmentAtlases::BadgeStyles("StyleBgAtlas", "{0}");
     for (int32_t t = 0; t < 7; ++t) {
         const std::string path = "StyleSelectBtns/" + std::to_string(t);
         b.append(&W::StyleSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::BADGESTYLE));
@@ -591,16 +603,21 @@ void BuildCrystalView(SceneObject& root) {
     list.cellSize = {760.0f, StyleEquip::CrystalRowHeight};
     list.transform().setSize({760.0f, 4 * StyleEquip::CrystalRowHeight});
     b.object("SortPart", &W::SortPart).setActive(false);
+    b.image("NoCrystalInfo", nullptr, "crystal_list_empty");
     b.object("NoCrystalInfo", &W::NoCrystalInfo).setActive(false);
     b.label("Info/CrystalName", &W::CrystalName);
     b.label("Info/CrystalRank", &W::CrystalRank);
     b.label("Info/CrystalComment", &W::CrystalComment);
     b.label("SortText", &W::SortText);
+    b.image("SortBtn", nullptr, "common_sort_btn");
     b.button("SortBtn", &W::ClickSelectSort);
+    b.image("SortPart/CloseBtn", nullptr, "common_close_btn");
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     PickerSwitch::Build(b);
     BuildSortTabs(b, 12);
+    b.image("ReverseBtn", nullptr, "common_reverse_btn");
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.image("ReverseBtn/ReversePic", nullptr, "common_reverse_arrow");
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     BuildRankBtns(b);
     // The rows' template; the list shows its copies.

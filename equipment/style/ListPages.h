@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AssetRef.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -45,7 +47,8 @@ class MultiBadgeObjs : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 5;
     Velmo::Engine::AssetRef<SelectBadgeObj> SelectBadgeObjPrefab{"MultiBadgeObjs.SelectBadgeObjPrefab"};
-    Velmo::Engine::AssetRefs<SelectBadgeObj> BadgeObjs{"MultiBadgeObjs.BadgeObjs"};
+    // The row's cells, copied from the template on first use.
+    std::vector<Velmo::Engine::Ref<SelectBadgeObj>> BadgeObjs;
     bool IsInit = false;
 
     // The badges from `startingIndex` on (none past the end), `selected` marked.
@@ -83,6 +86,7 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Style_FirstWord{"BadgeView.Style_FirstWord"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> AllBtn{"BadgeView.AllBtn"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleTitlePic{"BadgeView.StyleTitlePic"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleBgAtlas{"BadgeView.StyleBgAtlas"};
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> StyleSelectBtns, RankSelectBtns;
     Velmo::Engine::AssetRefs<BadgeSkillObj> SkillObjs{"BadgeView.SkillObjs"};

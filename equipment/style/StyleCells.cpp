@@ -438,8 +438,11 @@ void BuildMainBadge(SceneObject& root) {
     b.image("BadgeBg", &MainBadge::BadgeBg);
     b.image("BadgePic", &MainBadge::BadgePic);
     b.label("BadgeName", &MainBadge::BadgeName, "-");
+    b.image("SelectBg", nullptr, "equip_select_frame");
     b.object("SelectBg", &MainBadge::SelectBg).setActive(false);
+    b.image("Black", nullptr, "common_black_cover");
     b.object("Black", &MainBadge::Black).setActive(false);
+    b.image("Prompt", nullptr, "common_red_dot");
     b.object("Prompt", &MainBadge::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickBadge", 0.2f);
     b.window().BadgeAtlas = ItemAtlases::Badges();
@@ -450,10 +453,14 @@ void BuildMainBadge(SceneObject& root) {
 void BuildEquipCrystal(SceneObject& root) {
     WindowBuilder<EquipCrystal> b(root);
     b.image("CrystalPic", &EquipCrystal::CrystalPic);
+    b.image("Plus", nullptr, "crystal_slot_plus");
     b.object("Plus", &EquipCrystal::Plus);
     b.label("Name", &EquipCrystal::Name, "-");
+    b.image("SelectBg", nullptr, "equip_select_frame");
     b.object("SelectBg", &EquipCrystal::SelectBg).setActive(false);
+    b.image("Black", nullptr, "common_black_cover");
     b.object("Black", &EquipCrystal::Black).setActive(false);
+    b.image("Prompt", nullptr, "common_red_dot");
     b.object("Prompt", &EquipCrystal::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
     b.window().CrystalAtlas = ItemAtlases::Crystals();
@@ -461,12 +468,14 @@ void BuildEquipCrystal(SceneObject& root) {
 
 void BuildSelectCrystal(SceneObject& root) {
     WindowBuilder<SelectCrystal> b(root);
+    b.image("Empty", nullptr, "crystal_slot_empty");
     b.object("Empty", &SelectCrystal::Empty);
     b.object("Filled", &SelectCrystal::Filled).setActive(false);
     b.image("Filled/CrystalPic", &SelectCrystal::CrystalPic);
     b.label("Filled/Rank", &SelectCrystal::Rank);
     b.image("NumberPic", &SelectCrystal::NumberPic);
     b.label("Name", &SelectCrystal::Name, "-");
+    b.image("SelectBg", nullptr, "equip_select_frame");
     b.object("SelectBg", &SelectCrystal::SelectBg).setActive(false);
     b.window().NumberAtlas = Atlases::Named("CrystalNumberAtlas", Atlases::Numbered("Crystal_Number_{0}", 1, 4));
     b.window().CrystalAtlas = ItemAtlases::Crystals();
@@ -476,6 +485,7 @@ void BuildEquipBadge(SceneObject& root) {
     WindowBuilder<EquipBadge> b(root);
     b.image("BadgePic", &EquipBadge::BadgePic);
     b.label("BadgeName", &EquipBadge::BadgeName);
+    b.image("SelectPic", nullptr, "equip_select_frame");
     b.object("SelectPic", &EquipBadge::SelectPic).setActive(false);
     b.object("EditArea", &EquipBadge::EditArea).setActive(false);
     b.label("EditArea/EditText", &EquipBadge::EditText);
@@ -491,7 +501,9 @@ void BuildCrystalObj(SceneObject& root) {
     b.image("CrystalPic", &CrystalObj::CrystalPic);
     b.label("Name", &CrystalObj::Name);
     b.image("EquipHero", &CrystalObj::EquipHero);
+    b.image("BlackBg", nullptr, "common_black_cover");
     b.object("BlackBg", &CrystalObj::BlackBg).setActive(false);
+    b.image("SelectObj", nullptr, "equip_select_frame");
     b.object("SelectObj", &CrystalObj::SelectObj).setActive(false);
     b.label("SelectNumber", &CrystalObj::SelectNumber);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
@@ -504,6 +516,7 @@ void BuildCrystalViewObj(SceneObject& root) {
     b.image("CrystalPic", &CrystalViewObj::CrystalPic);
     b.label("Name", &CrystalViewObj::Name);
     b.image("EquipHero", &CrystalViewObj::EquipHero);
+    b.image("SelectObj", nullptr, "equip_select_frame");
     b.object("SelectObj", &CrystalViewObj::SelectObj).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
     b.window().CrystalAtlas = ItemAtlases::Crystals();

@@ -137,7 +137,8 @@ class MultiEquipBadge : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 4;
     Velmo::Engine::AssetRef<EquipBadge> EquipBadgePrefab{"MultiEquipBadge.EquipBadgePrefab"};
-    Velmo::Engine::AssetRefs<EquipBadge> BadgeObjs{"MultiEquipBadge.BadgeObjs"};
+    // The row's cells, copied from the template on first use.
+    std::vector<Velmo::Engine::Ref<EquipBadge>> BadgeObjs;
     bool IsInit = false;
 
     // The badges from `startingIndex` on (none past the end), the chosen one marked and the
@@ -184,7 +185,8 @@ class MultiCrystalViewObj : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 5;
     Velmo::Engine::AssetRef<CrystalViewObj> CrystalViewObjPrefab{"MultiCrystalViewObj.CrystalViewObjPrefab"};
-    Velmo::Engine::AssetRefs<CrystalViewObj> CrystalObjs{"MultiCrystalViewObj.CrystalObjs"};
+    // The row's cells, copied from the template on first use.
+    std::vector<Velmo::Engine::Ref<CrystalViewObj>> CrystalObjs;
     bool CrystalObjInit = false;
 
     // The crystals from `startingIndex` on (none past the end), `selected` marked.
@@ -233,7 +235,8 @@ class MultiCrystalObj : public Velmo::Engine::Component {
 public:
     static constexpr size_t CellsPerRow = 4;
     Velmo::Engine::AssetRef<CrystalObj> CrystalObjPrefab{"MultiCrystalObj.CrystalObjPrefab"};
-    Velmo::Engine::AssetRefs<CrystalObj> CrystalObjs{"MultiCrystalObj.CrystalObjs"};
+    // The row's cells, copied from the template on first use.
+    std::vector<Velmo::Engine::Ref<CrystalObj>> CrystalObjs;
     bool CrystalObjInit = false;
 
     // The crystals from `startingIndex` on (none past the end), marked with the slots' choice and

@@ -191,7 +191,8 @@ public:
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     Velmo::Engine::AssetRefs<SelectBtn> RankSelectBtns{"HeroChangeCrystal.RankSelectBtns"};
     Velmo::Engine::AssetRefs<Velmo::Engine::Button> SortTabs{"HeroChangeCrystal.SortTabs"};
-    Velmo::Engine::AssetRefs<SelectCrystal> Slots{"HeroChangeCrystal.Slots"};
+    // The four position slots, copied from the template when the picker first shows.
+    std::vector<Velmo::Engine::Ref<SelectCrystal>> Slots;
 
     void SetData(StyleHeroPtr hero, int32_t target, bool isStyleA);
     // Redraws the shown rows from AllCrystals with the slots' marks, keeping the scroll position.

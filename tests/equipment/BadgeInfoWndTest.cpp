@@ -72,6 +72,8 @@ protected:
         GData::UninstallAll();
         GData::Install<HeroStore>();
         GData::Reset();
+        // The atlases read their names from the game data the host holds.
+        m_Host.TextTable = &GData::Settings();
         // A chain of twelve level-ups from 100 (level 1) to 112 (level 13).
         for (uint32_t i = 0; i <= 12; ++i) Badge(100 + i, static_cast<int32_t>(i + 1), i < 12 ? 101 + i : 0);
         // Ends early: 200 (level 2) -> 201 (level 3), which names a missing row.

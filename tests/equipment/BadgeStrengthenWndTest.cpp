@@ -59,6 +59,8 @@ protected:
         auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         item->Id = id;
         item->ItemType = ItemType::Badge;
+        item->FolderName = "Badge";
+        item->Icon = "B" + std::to_string(id);
         AddRow(GData::Settings().Item, item);
         auto row = std::make_shared<BadgeSetting>();
         row->Id = id;
@@ -76,6 +78,7 @@ protected:
         row->GroupId = group;
         row->Level = level;
         row->CooldownRound = cd;
+        row->Icon = "K" + std::to_string(id);
         row->OnLoadFinished();
         AddRow(GData::Settings().Skill, row);
     }
@@ -298,35 +301,23 @@ TEST_F(BadgeStrengthenTest, ResultOverlaysPickTheirStateAndCloseOnlyAfterTheirTi
 }
 
 TEST_F(BadgeStrengthenTest, TheConfirmationAndTheOverlaysDrawTheirPicturesFromTheirAtlases) {
-    const auto sprite = [](const char* name) {
-        return std::make_shared<Engine::Sprite>(name, Engine::Vector2{80, 80});
-    };
-    const auto atlas = [](std::shared_ptr<Engine::Sprite> s) {
-        return std::make_shared<Engine::SpriteAtlas>("atlas", std::vector{std::move(s)});
-    };
     const_cast<GameCore::ItemSystem::ItemSetting&>(*GData::Settings().Item->Find(60)).Icon = "B60";
-    const_cast<SkillSetting&>(*GData::Settings().Skill->Find(1002)).Icon = "K1002";
     Own(60);
     SetMoney(500);
     OwnMaterial(2);
     BadgeStrengthenWnd& p = Page();
-    const auto badge = sprite("B60");
-    const auto skill = sprite("K1002");
-    p.BadgeAtlas = atlas(badge);
-    for (auto& cell : p.StrengthenSkillObjs) cell->SkillAtlas = atlas(skill);
     p.ClickStrengthenBtn();
     ASSERT_TRUE(p.CheckWnd->activeSelf());
-    EXPECT_EQ(p.BadgePic->sprite, badge);
-    EXPECT_EQ(p.StrengthenSkillObjs[0]->SkillPic->sprite, skill);  // the raised skill, 1002
-    EXPECT_FALSE(p.StrengthenSkillObjs[1]->SkillPic->sprite);
+    EXPECT_EQ(p.BadgePic->spriteName(), "B60");
+    EXPECT_EQ(p.StrengthenSkillObjs[0]->SkillPic->spriteName(), "K1002");  // the raised skill
+    EXPECT_EQ(p.StrengthenSkillObjs[1]->SkillPic->spriteName(), "K2001");
 
     for (auto kind : {BadgeResultAni::Kind::Create, BadgeResultAni::Kind::MaxStrengthen}) {
         Engine::SceneObject& root = m_Scene.createObject("Ani", m_Canvas);
         BuildBadgeResultAni(root, kind);
         auto* ani = root.getComponent<BadgeResultAni>();
-        ani->BadgeAtlas = atlas(badge);
         ani->SetData(GData::Settings().Badge->Find(60));
-        EXPECT_EQ(ani->m_BadgeIcon->sprite, badge);
+        EXPECT_EQ(ani->m_BadgeIcon->spriteName(), "B60");
     }
 }
 

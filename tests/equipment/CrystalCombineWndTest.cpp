@@ -60,6 +60,7 @@ protected:
                            const char* name) {
         auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         item->Id = id;
+        item->FolderName = "Crystal";
         item->Icon = "I" + std::to_string(id);
         item->ItemType = ItemType::Crystal;
         AddRow(GData::Settings().Item, item);
@@ -166,8 +167,6 @@ TEST_F(CrystalCombineWndTest, TheCheckWindowShowsTheMoneyAndTheResultOnlyWhenMad
             GData::Get<ItemManager>().UpdateCombineCrystalRecord(record);
         }
         CrystalCombineWnd& p = Page();
-        p.CrystalAtlas =
-            std::make_shared<Engine::SpriteAtlas>("Crystals", std::vector{std::make_shared<Engine::Sprite>("I72")});
         EXPECT_EQ(p.AllMoney->text(), std::to_string(c.money));
         EXPECT_EQ(Ids(p.AllCrystals), (std::vector<uint32_t>{71, 70}));
         Tap(Cells + "1");

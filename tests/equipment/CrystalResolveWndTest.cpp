@@ -127,13 +127,10 @@ TEST_F(CrystalResolveTest, TheListHoldsSingleCrystalsAndShowsWhenItIsEmpty) {
     EXPECT_EQ(ObjectAt(p, "List/1/4").transform().localPosition().x, 317.0f);
     EXPECT_FALSE(ObjectAt(p, "List/1/1").activeSelf());
 
-    // The worn crystal's cell shows its wearer once a hero atlas is there.
+    // The worn crystal's cell shows its wearer's portrait, named by the hero's base group.
     const size_t worn = p.AllCrystals[5]->ItemId == 72 ? 5 : 0;
     ASSERT_EQ(p.AllCrystals[worn]->ItemId, 72u);
     auto& cell = At<CrystalResolveObj>(Cell(p, worn), "");
-    cell.HeroAtlas = std::make_shared<Engine::SpriteAtlas>(
-        "heroes", std::vector{std::make_shared<Engine::Sprite>("77", Engine::Vector2{40, 40})});
-    cell.SetData(p.AllCrystals[worn]);
     EXPECT_TRUE(cell.EquipHero->sceneObject().activeSelf());
     EXPECT_EQ(cell.EquipHero->sprite->name(), "77");
     EXPECT_EQ(cell.Name->text(), "C72");

@@ -599,13 +599,14 @@ TEST_F(HeroStyleWndTest, TheGotSkillPopupGrowsThenFadesItsLinesInWithTheirPictur
     Engine::SceneObject& root = m_Scene.createObject("EquipGetSkillWnd", m_Canvas);
     BuildEquipGetSkillWnd(root);
     auto* popup = root.getComponent<EquipGetSkillWnd>();
-    auto icon = std::make_shared<Engine::Sprite>("Icon803", Engine::Vector2{64, 64});
-    popup->EquipGetSkillPrefab->SkillAtlas = std::make_shared<Engine::SpriteAtlas>("skills", std::vector{icon});
     root.setActive(true);
     popup->SetData({801, 803, 0, 0});
     ASSERT_EQ(popup->Lines.size(), 2u);
-    EXPECT_FALSE(popup->Lines[0]->SkillPic->sprite);  // no sprite of that name
-    EXPECT_EQ(popup->Lines[1]->SkillPic->sprite, icon);
+    // Each line draws its skill's icon from the skill atlas.
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(popup->Lines[i]->SkillPic->sprite);
+        EXPECT_EQ(popup->Lines[i]->SkillPic->sprite->name(), i == 0 ? "Icon801" : "Icon803");
+    }
 
     ASSERT_TRUE(popup->BackgroundTweenS && popup->BackgroundTweenA && popup->SkillInfoTweenA);
     EXPECT_EQ(popup->BackgroundTweenS->duration, 0.25f);

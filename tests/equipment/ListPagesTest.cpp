@@ -313,11 +313,9 @@ TEST_F(ListPagesTest, ACrystalCellTapClicksAndItsHoldOpensThePopupWithThePicture
     ASSERT_TRUE(popup);
     ASSERT_TRUE(popup->CrystalPic);
 
-    // The popup draws the crystal's icon from its atlas.
-    auto icon = std::make_shared<Engine::Sprite>("C70", Engine::Vector2{64, 64});
-    popup->CrystalAtlas = std::make_shared<Engine::SpriteAtlas>("crystals", std::vector{icon});
-    popup->SetData(page.CellAt(0)->m_Crystal);
-    EXPECT_EQ(popup->CrystalPic->sprite, icon);
+    // The popup draws the crystal's icon from the crystal atlas.
+    ASSERT_TRUE(popup->CrystalPic->sprite);
+    EXPECT_EQ(popup->CrystalPic->sprite->name(), "C70");
 }
 
 TEST_F(ListPagesTest, TheCrystalPageMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {

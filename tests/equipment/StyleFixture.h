@@ -27,6 +27,7 @@
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/StringSettingBase.h"
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
@@ -138,6 +139,8 @@ protected:
         m_Clock.frames(2);
 
         auto& settings = GData::Settings();
+        // A text table without rows: an asset's texts read "string#N", so a test sees which text it shows.
+        settings.String = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::StringSetting>>();
         for (const auto& [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
                                         {2u, GameCore::BattleSystem::StyleType::GUARD}}) {
             auto row = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
@@ -156,6 +159,8 @@ protected:
             row->Id = id;
             row->Name = "N" + std::to_string(id);
             row->ItemType = type;
+            row->FolderName = type == ItemType::Badge ? "Badge" : "Crystal";
+            row->Icon = "I" + std::to_string(id);
             AddRow(settings.Item, row);
         }
         auto badge = std::make_shared<GameCore::ItemSystem::BadgeSetting>();

@@ -222,6 +222,7 @@ TEST_F(StylePickersTest, CrystalSlotsShowTheirNumberAndTheCrystalsRank) {
     auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
     item->Id = 76;
     item->ItemType = ItemType::Crystal;
+    item->FolderName = "Crystal";
     item->Icon = "C76";
     AddRow(GData::Settings().Item, item);
     auto row = std::make_shared<GameCore::ItemSystem::CrystalSetting>();

@@ -30,9 +30,11 @@
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
+#include "gamecore/StringSettingBase.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/app/ScriptedProtocolClient.h"
+#include "tests/engine/LiveTree.h"
 #include "tests/support/LogCapture.h"
 #include "tests/equipment/ShellRoads.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -155,6 +157,8 @@ protected:
         m_Clock.frames(2);
         GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>());
 
+        // A text table without rows: the asset's texts read "string#N".
+        GData::Settings().String = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::StringSetting>>();
         for (const Row& r : Rows) {
             auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
             row->Id = r.id;
@@ -333,6 +337,22 @@ TEST_F(WarehouseWndTest, TabsFilterAndSortByTypeThenIdFiveCellsARow) {
     EXPECT_TRUE(w.AllItems.empty());
     EXPECT_TRUE(On(w.NoItem));
     EXPECT_EQ(w.cellCount(), 0);
+    m_Clock.frames(1);
+    EXPECT_EQ(LabelAt(*w.NoItem, "Text"), "string#3354");
+}
+
+TEST_F(WarehouseWndTest, EachTabIsCaptionedWithItsKind) {
+    WarehouseWnd& w = Open();
+    const std::pair<const char*, const char*> captions[] = {{"AllBtn", "string#5109"},
+                                                            {"BadgeBtn", "string#2977"},
+                                                            {"EquipBtn", "string#2981"},
+                                                            {"MaterialBtn", "string#2983"},
+                                                            {"ConsumablesBtn", "string#2976"}};
+    ASSERT_EQ(w.SelectBtns.size(), std::size(captions));
+    for (size_t i = 0; i < std::size(captions); ++i) {
+        EXPECT_EQ(w.SelectBtns[i]->sceneObject().name(), captions[i].first);
+        EXPECT_EQ(LabelAt(w.SelectBtns[i]->sceneObject(), "Text"), captions[i].second);
+    }
 }
 
 TEST_F(WarehouseWndTest, AClickShowsTheItemAndItsMarksTheRankAndTheWearer) {
@@ -369,6 +389,10 @@ TEST_F(WarehouseWndTest, AClickShowsTheItemAndItsMarksTheRankAndTheWearer) {
         EXPECT_EQ(On(w.ExceedBtn), c.exceed);
         for (WarehouseItem* cell : Cells()) EXPECT_EQ(cell->Choice->activeSelf(), cell->m_ItemData == c.item);
     }
+    // The mark is a picture over the chosen cell.
+    const auto* mark = CellOf(zero)->Choice->getComponent<Engine::Image>();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->spriteName(), "common_item_choice");
 }
 
 TEST_F(WarehouseWndTest, AHoldOnACellOpensTheTreasureOrTheItemPopup) {

@@ -16,6 +16,7 @@ void BuildItemObj(SceneObject& root) {
     b.object("RankObj", &ItemObj::RankObj).setActive(false);
     b.label("RankObj/Rank", &ItemObj::Rank);
     b.label("Amount", &ItemObj::Amount);
+    b.image("Choice", nullptr, "common_item_choice");
     b.object("Choice", &ItemObj::Choice).setActive(false);
     auto& fade = b.add<Velmo::UI::TweenAlpha>("", &ItemObj::TweenA);
     fade.from = 0.0f;
