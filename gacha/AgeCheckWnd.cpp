@@ -21,8 +21,11 @@ void AgeCheckWnd::Build(SceneObject& panel) {
     b.label("SelectWnd/Under15Btn/Word", &AgeCheckWnd::Under15Word);
     b.label("SelectWnd/Between16And19Btn/Word", &AgeCheckWnd::Between16And19Word);
     b.label("SelectWnd/Over20Btn/Word", &AgeCheckWnd::Over20Word);
+    b.image("SelectWnd/Under15Btn", nullptr, "Under15Btn");
     b.button("SelectWnd/Under15Btn", &AgeCheckWnd::ClickUnder15);
+    b.image("SelectWnd/Between16And19Btn", nullptr, "Between16And19Btn");
     b.button("SelectWnd/Between16And19Btn", &AgeCheckWnd::ClickBetween16And19);
+    b.image("SelectWnd/Over20Btn", nullptr, "Over20Btn");
     b.button("SelectWnd/Over20Btn", &AgeCheckWnd::ClickOver20);
 }
 

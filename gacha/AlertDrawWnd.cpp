@@ -20,8 +20,10 @@ void BuildAlertDrawWnd(SceneObject& root) {
     b.fill("Mask");
     b.label("Panel/Title", &AlertDrawWnd::TitleText);
     b.label("Panel/Comment", &AlertDrawWnd::CommentText).wrap = true;
+    b.image("Panel/YesBtn", nullptr, "YesBtn");
     b.button("Panel/YesBtn", &AlertDrawWnd::ClickYesBtn);
     b.label("Panel/YesBtn/Text", &AlertDrawWnd::YesBtnText);
+    b.image("Panel/NoBtn", nullptr, "NoBtn");
     b.button("Panel/NoBtn", &AlertDrawWnd::ClickNoBtn);
     b.label("Panel/NoBtn/Text", &AlertDrawWnd::NoBtnText);
     root.setActive(false);

@@ -1,6 +1,7 @@
 #include "gacha/BuyPointWnd.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "app/GData.h"
@@ -33,6 +34,7 @@
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using GameCore::IAPSystem::C2M_CheckIAPShop;
@@ -498,20 +500,29 @@ void BuildBuyPointWnd(SceneObject& root) {
     Kit::Blocker(root);
     b.label("Panel/Point", &W::Point);
     b.label("Panel/TitleWord", &W::TitleWord);
-    b.object("Panel/ShopTabParent", &W::ShopTabParent);
+    b.bind(&W::ShopTabParent, b.holder("Panel/ShopTabParent"));
     b.object("Panel/ScrollPart", &W::ScrollPart);
     RecyclingList& list = b.add<RecyclingList>("Panel/ScrollPart/Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 600.0f});
-    b.button("Panel/PrecautionsBtn", &W::ClickPrecautionsBtn);
-    b.button("Panel/PrecautionsBtn2", &W::ClickPrecautionsBtn2);
+    // Each notice button is captioned with its notice's title.
+    for (const auto& [path, click, title] :
+         {std::tuple{"Panel/PrecautionsBtn", &W::ClickPrecautionsBtn, W::NoticeTitle},
+          std::tuple{"Panel/PrecautionsBtn2", &W::ClickPrecautionsBtn2, W::Notice2Title}}) {
+        b.button(path, click);
+        b.label(std::string(path) + "/Word");
+        b.add<StringSettingToText>(std::string(path) + "/Word").StringId = title;
+    }
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &W::ClickBack);
 
     SceneObject& recommend = b.object("Panel/RecommendShopWnd");
     {
         WindowBuilder<RecommendShopWnd> r(recommend);
         r.image("Background", &RecommendShopWnd::Background);
+        r.image("BuyBtn", nullptr, "BuyBtn");
         r.button("BuyBtn", &RecommendShopWnd::ClickBuyBtn, &RecommendShopWnd::BuyBtn);
         r.label("BuyBtn/BuyBtnWord", &RecommendShopWnd::BuyBtnWord);
+        r.image("IsBuy", nullptr, "IsBuy");
         r.object("IsBuy", &RecommendShopWnd::IsBuy).setActive(false);
         r.window().RecommendAtlas = Atlases::FromTables("RecommendAtlas", GachaSprites::ProductPictures);
     }
@@ -534,9 +545,11 @@ void BuildBuyPointWnd(SceneObject& root) {
         c.label("Name", &PointItem::Name);
         c.label("Price", &PointItem::Price);
         c.label("CanBuyAmount", &PointItem::CanBuyAmount);
+        c.image("LockObj", nullptr, "LockObj");
         c.button("LockObj", &PointItem::ClickLock);
         c.object("LockObj", &PointItem::LockObj).setActive(false);
         c.label("LockObj/LockText", &PointItem::LockText);
+        c.image("ReciprocalTime", nullptr, "ReciprocalTime");
         c.button("ReciprocalTime", &PointItem::ClickReciprocalTime);
         c.object("ReciprocalTime", &PointItem::ReciprocalTime).setActive(false);
         c.label("ReciprocalTime/ReciprocalTimeText", &PointItem::ReciprocalTimeText);
@@ -553,7 +566,9 @@ void BuildBuyPointWnd(SceneObject& root) {
             c.image("Panel/ShopIcon", &BuyPointCheckWnd::ShopIcon);
             c.label("Panel/ShopName", &BuyPointCheckWnd::ShopName);
             c.label("Panel/Price", &BuyPointCheckWnd::Price);
+            c.image("Panel/BuyBtn", nullptr, "BuyBtn");
             c.button("Panel/BuyBtn", &BuyPointCheckWnd::ClickBuyBtn);
+            c.image("Panel/CloseBtn", nullptr, "CloseBtn");
             c.button("Panel/CloseBtn", &BuyPointCheckWnd::CloseWnd);
             c.window().ShopAtlas = Atlases::FromTables("ShopAtlas", GachaSprites::ProductPictures);
         },

@@ -82,7 +82,8 @@ public:
     static constexpr int CellNumber = 3;
 
     Velmo::Engine::AssetRef<PointItem> PointItemTemplate{"MultiPointItem.PointItemTemplate"};
-    Velmo::Engine::AssetRefs<PointItem> PointItems{"MultiPointItem.PointItems"};
+    // Filled at run time: the row's cells, copies of its cell template made as the row fills.
+    std::vector<Velmo::Engine::Ref<PointItem>> PointItems;
     std::function<void(const IAPSetting*)> ClickAction;
     std::function<void()> RefreshShopAction;
 
@@ -162,9 +163,11 @@ public:
     Platform NowPlatform = Platform::Test;
     std::vector<const IAPSetting*> IAPXmls;
     const ShopTabSetting* SelectShopTabXml = nullptr;
-    Velmo::Engine::AssetRefs<ShopTab> ShopTabs{"BuyPointWnd.ShopTabs"};
+    // Filled at run time: the tab strip's copies, made for the open tabs.
+    std::vector<Velmo::Engine::Ref<ShopTab>> ShopTabs;
     const IAPSetting* SelectIAP = nullptr;
-    Velmo::Engine::AssetRef<::BuyTreasureWnd> BuyTreasureWnd{"BuyPointWnd.BuyTreasureWnd"};
+    // Filled at run time: the popup made from its template on first use.
+    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWnd;
     bool ClickLock = false;
     bool IsRefresh = false;
 

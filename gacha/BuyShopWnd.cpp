@@ -26,6 +26,7 @@ void BuildBuyShopWnd(SceneObject& root) {
     using W = BuyShopWnd;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
+    b.image("Panel/ItemBackground", nullptr, "ItemBackground");
     b.object("Panel/ItemBackground", &W::ItemBackground);
     b.image("Panel/ShopIcon", &W::ShopIcon);
     b.add<LongPressEvent>("Panel/ShopIcon", &W::ItemLongPressEvent);
@@ -35,7 +36,9 @@ void BuildBuyShopWnd(SceneObject& root) {
     BuildAmountControls(b, "Panel/AmountChangeObj");
     b.image("Panel/CoinIcon", &W::CoinIcon);
     b.label("Panel/TotalPrice", &W::TotalPrice);
+    b.image("Panel/OKBtn", nullptr, "OKBtn");
     b.button("Panel/OKBtn", &W::ClickOK);
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &W::ClickBack);
     W& w = b.window();
     w.ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
@@ -50,13 +53,16 @@ void BuildBuyCheckWnd(SceneObject& root) {
     using W = BuyCheckWnd;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
+    b.image("Panel/ItemBackground", nullptr, "ItemBackground");
     b.object("Panel/ItemBackground", &W::ItemBackground);
     b.image("Panel/ShopIcon", &W::ShopIcon);
     b.label("Panel/ItemNameAndAmount", &W::ItemNameAndAmount);
     b.image("Panel/CoinIcon", &W::CoinIcon);
     b.label("Panel/BeforeSource", &W::BeforeSource);
     b.label("Panel/AfterSource", &W::AfterSource);
+    b.image("Panel/OKBtn", nullptr, "OKBtn");
     b.button("Panel/OKBtn", &W::ClickOK);
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &W::ClickBack);
     b.window().ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
     root.setActive(false);

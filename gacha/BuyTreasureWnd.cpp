@@ -58,13 +58,16 @@ void BuildBuyTreasureWnd(SceneObject& root) {
     b.image("Panel/BuySinglePart/SingleCoinIcon", &W::SingleCoinIcon);
     b.label("Panel/BuySinglePart/SinglePrice", &W::SinglePrice);
     b.object("Panel/BuyMultiPart", &W::BuyMultiPart).setActive(false);
+    b.image("Panel/Line", nullptr, "Line");
     b.object("Panel/Line", &W::Line).setActive(false);
     BuildAmountControls(b, "Panel/BuyMultiPart");
     b.image("Panel/BuyMultiPart/MultiCoinIcon", &W::MultiCoinIcon);
     b.label("Panel/BuyMultiPart/NowAmount", &W::NowAmount);
     b.label("Panel/BuyMultiPart/TotalPrice", &W::TotalPrice);
+    b.image("Panel/BuyBtn", nullptr, "BuyBtn");
     b.button("Panel/BuyBtn", &W::ClickOK);
     b.label("Panel/BuyBtn/BuyBtnWord", &W::BuyBtnWord);
+    b.image("Panel/CloseBtn", nullptr, "CloseBtn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     W& w = b.window();
     w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");

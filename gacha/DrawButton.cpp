@@ -35,6 +35,7 @@ Velmo::DateTime NewbieEndTime(Velmo::DateTime created, int32_t days) {
 
 void BuildDrawButton(SceneObject& root) {
     WindowBuilder<DrawButton> b(root);
+    b.image("", nullptr, "DrawBtn");
     b.button("", &DrawButton::Click);
     // Played forward the button shrinks and fades out of the way, backward it comes back.
     root.addComponent<CanvasGroup>();
@@ -48,6 +49,7 @@ void BuildDrawButton(SceneObject& root) {
     fade.setEnabled(false);
     b.image("CoinIcon", &DrawButton::CoinIcon);
     b.label("PriceText", &DrawButton::PriceText);
+    b.image("ChargePointWord", nullptr, "ChargePointWord");
     b.object("ChargePointWord", &DrawButton::ChargePointWord).setActive(false);
     b.object("ReciprocalTime", &DrawButton::ReciprocalTimeObj).setActive(false);
     b.label("ReciprocalTime/Day", &DrawButton::ReciprocalTimeDay);

@@ -48,7 +48,7 @@ void BuildDrawCardAniAsset(SceneObject& root) {
     for (const char* state : EndStates) ani.addState({state, 0.5f, false, {ShowDialogKey(0.0f, 0.0f)}});
     // The idle loops between the reveals carry no key frame.
     for (const char* state : {"p2", "p4", "p6", "p8", "p10"}) ani.addState({state, 1.0f, true, {}});
-    b.image("SSRBackground", &DrawCardAni::m_SSRBackground);
+    b.image("SSRBackground", &DrawCardAni::m_SSRBackground, "SSRBackground");
     b.image("Normal/HeroPic", &DrawCardAni::m_HeroPic).sceneObject().setActive(false);
     b.image("Normal/HeroPic/HeroFace", &DrawCardAni::m_HeroFace).sceneObject().setActive(false);
     b.image("Big/HeroPic", &DrawCardAni::m_BigHeroPic).sceneObject().setActive(false);
@@ -56,7 +56,7 @@ void BuildDrawCardAniAsset(SceneObject& root) {
     b.image("SSR/HeroPic", &DrawCardAni::m_SSRHeroPic).sceneObject().setActive(false);
     b.image("SSR/HeroPic/HeroFace", &DrawCardAni::m_SSRHeroFace).sceneObject().setActive(false);
     b.label("HeroName", &DrawCardAni::m_HeroName);
-    SceneObject& dialog = b.image("Dialog", &DrawCardAni::m_DialogImage).sceneObject();
+    SceneObject& dialog = b.image("Dialog", &DrawCardAni::m_DialogImage, "HeroDialog").sceneObject();
     dialog.setActive(false);
     dialog.transform().setLocalScale(Vector3::zero());
     auto& grow = dialog.addComponent<Velmo::UI::TweenScale>();

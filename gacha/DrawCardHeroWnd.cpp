@@ -1,6 +1,7 @@
 #include "gacha/DrawCardHeroWnd.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
@@ -376,7 +377,8 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     b.image("Panel/Card/CardRank", &W::CardRank);
     b.image("Panel/Card/CardElement", &W::CardElement);
     b.label("Panel/Card/CardName", &W::CardName);
-    for (int i = 0; i < 5; ++i) b.append(&W::ExceedPics, b.object("Panel/Card/Exceed/" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        b.append(&W::ExceedPics, b.image("Panel/Card/Exceed/" + std::to_string(i), nullptr, "ExceedStar").sceneObject());
     b.image("Panel/Info/Rank", &W::Rank);
     b.image("Panel/Info/ElementPic", &W::ElementPic);
     b.label("Panel/Info/HeroCost", &W::HeroCost);
@@ -387,12 +389,17 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     b.label("Panel/Info/AddATK", &W::AddATK);
     b.label("Panel/Info/HeroSPEED", &W::HeroSPEED);
     b.label("Panel/Info/AddSpeed", &W::AddSpeed);
-    b.image("Panel/Style/StyleA", &W::StyleA);
-    b.button("Panel/Style/StyleA", &W::ClickStyleA);
-    b.image("Panel/Style/StyleB", &W::StyleB);
-    b.button("Panel/Style/StyleB", &W::ClickStyleB);
-    b.append(&W::SelectStylePic, b.object("Panel/Style/StyleA/Select"));
-    b.append(&W::SelectStylePic, b.object("Panel/Style/StyleB/Select"));
+    // The style marks are what a finger taps to switch: side by side, each sized to its mark, which
+    // has the mark art's size, and that size before the first hero stands.
+    for (const auto& [path, image, click, x] :
+         {std::tuple{"Panel/Style/StyleA", &W::StyleA, &W::ClickStyleA, -W::StyleMarkSize.x / 2.0f - 8.0f},
+          std::tuple{"Panel/Style/StyleB", &W::StyleB, &W::ClickStyleB, W::StyleMarkSize.x / 2.0f + 8.0f}}) {
+        Transform& mark = b.image(path, image).transform();
+        mark.setSize(W::StyleMarkSize);
+        mark.setLocalPosition({x, 0.0f, 0.0f});
+        b.button(path, click);
+        b.append(&W::SelectStylePic, b.image(std::string(path) + "/Select", nullptr, "StyleSelect").sceneObject());
+    }
     RecyclingList& list = b.add<RecyclingList>("Panel/Skill/List", &W::Scroller);
     list.cellSize = {75.0f, W::CellHeight};
     list.transform().setSize({100.0f, 4 * W::CellHeight});
@@ -403,20 +410,31 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     b.label("Panel/Skill/SkillName", &W::SkillName);
     b.label("Panel/Skill/SkillComment", &W::SkillComment);
     b.object("Panel/RightArrow", &W::RightArrow);
+    b.image("Panel/RightArrow", nullptr, "ArrowRight");
     b.button("Panel/RightArrow", &W::ClickRightArrow);
     b.object("Panel/LeftArrow", &W::LeftArrow);
+    b.image("Panel/LeftArrow", nullptr, "ArrowLeft");
     b.button("Panel/LeftArrow", &W::ClickLeftArrow);
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &W::ClickBack);
+    b.image("Panel/ExceedBtn", nullptr, "ExceedBtn");
     b.button("Panel/ExceedBtn", &W::OpenExceedInfo);
     SceneObject& sd = b.object("Panel/Hero");
-    b.bind(&W::Hero, sd.addComponent<HeroSD>());
+    HeroSD& figure = sd.addComponent<HeroSD>();
+    b.bind(&W::Hero, figure);
+    // The walking figure is only looked at: a touch goes through it to the style marks.
+    Image& pic = sd.addComponent<Image>();
+    pic.raycastTarget = false;
+    b.bind(figure, &HeroSD::m_HeroSDPic, pic);
     b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &W::ExceedInfoPrefab);
     W& w = b.window();
     w.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
     w.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
     std::vector<std::string> styles = GachaSprites::StyleWords("{0}");
     for (std::string& dark : GachaSprites::StyleWords("{0}_Dark")) styles.push_back(std::move(dark));
-    w.StyleAtlas = Atlases::Named("StyleAtlas", std::move(styles));
+    std::vector<std::shared_ptr<Sprite>> marks;
+    for (std::string& name : styles) marks.push_back(std::make_shared<Sprite>(std::move(name), W::StyleMarkSize));
+    w.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(marks));
     w.DrawCardHeroAtlas = Atlases::Named("DrawCardHeroAtlas", GachaSprites::RankWords("CardBackground_"));
     root.setActive(false);
 }

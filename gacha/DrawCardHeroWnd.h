@@ -37,6 +37,8 @@ public:
     static const std::string Path;
     // Every row of the skill list is this high.
     static constexpr float CellHeight = 75.0f;
+    // The size of a style mark's art.
+    static constexpr Velmo::Engine::Vector2 StyleMarkSize{96.0f, 96.0f};
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
     // Inputs.
@@ -93,9 +95,11 @@ public:
     // The small-character sprite sets by folder; like HeroPics, kept until the popup closes.
     std::map<std::string, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>> HeroSDs;
     std::vector<StrengthSkillInfo> StrengthSkillInfos;
-    Velmo::Engine::AssetRefs<HeroSkillObj> SkillObjs{"DrawCardHeroWnd.SkillObjs"};
+    // Filled at run time: the skill cells the list shows now.
+    std::vector<Velmo::Engine::Ref<HeroSkillObj>> SkillObjs;
     Velmo::Engine::Ref<HeroSkillObj> m_HeroSkillObj;
-    Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoWnd{"DrawCardHeroWnd.ExceedInfoWnd"};
+    // Filled at run time: the popup made from its template on first use.
+    Velmo::Engine::Ref<ExceedInfo> ExceedInfoWnd;
 
     // Opens the popup under `parent` from its asset; the opener has shown the loading mask.
     static void Open(Velmo::Engine::SceneObject& parent, std::vector<uint32_t> heroIds, bool isMaxMode, int32_t level,

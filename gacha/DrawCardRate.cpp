@@ -55,7 +55,7 @@ void BuildProbabilitySection(SceneObject& section) {
     WindowBuilder<ProbabilityObj> s(section);
     s.label("Title", &ProbabilityObj::Title);
     s.label("RankProbability", &ProbabilityObj::RankProbability);
-    s.object("Units", &ProbabilityObj::UnitParent);
+    s.bind(&ProbabilityObj::UnitParent, s.holder("Units"));
     s.bindTemplate("Templates/Line", BuildProbabilityLine, &ProbabilityObj::UnitTemplate);
 }
 
@@ -63,10 +63,13 @@ void BuildProbabilityWnd(SceneObject& root) {
     WindowBuilder<ProbabilityWnd> b(root);
     b.image("Mask", nullptr, "common_mask");
     b.fill("Mask");
+    b.image("Panel/Tabs/BaseDrawPool", nullptr, "BaseDrawPool");
     b.append(&ProbabilityWnd::TabBtns, b.button("Panel/Tabs/BaseDrawPool", &ProbabilityWnd::ClickBaseTab));
+    b.image("Panel/Tabs/GuaranteedPool", nullptr, "GuaranteedPool");
     b.append(&ProbabilityWnd::TabBtns, b.button("Panel/Tabs/GuaranteedPool", &ProbabilityWnd::ClickGuaranteedTab));
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &ProbabilityWnd::OnClickBack);
-    b.object("Panel/Scroll/Sections", &ProbabilityWnd::ObjParent);
+    b.bind(&ProbabilityWnd::ObjParent, b.holder("Panel/Scroll/Sections"));
     b.bindTemplate("Templates/Section", BuildProbabilitySection, &ProbabilityWnd::ObjTemplate);
     root.setActive(false);
 }
@@ -74,7 +77,9 @@ void BuildProbabilityWnd(SceneObject& root) {
 void BuildDrawCardRate(SceneObject& root) {
     WindowBuilder<DrawCardRate> b(root);
     Kit::Blocker(root);
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &DrawCardRate::ClickBack);
+    b.image("Panel/RateBtn", nullptr, "RateBtn");
     b.button("Panel/RateBtn", &DrawCardRate::OpenProbabilityWnd);
     RecyclingList& list = b.add<RecyclingList>("Panel/List", &DrawCardRate::List);
     list.vertical = false;
@@ -82,7 +87,9 @@ void BuildDrawCardRate(SceneObject& root) {
     // A row of the cards an arrow moves by.
     list.transform().setSize({DrawCardRate::NumberOfCellsPerRow * DrawCardRate::CellWidth, 400.0f});
     b.object("Panel/Arrows", &DrawCardRate::Arrows).setActive(false);
+    b.image("Panel/Arrows/Left", nullptr, "ArrowLeft");
     b.button("Panel/Arrows/Left", &DrawCardRate::ClickLeftArrow);
+    b.image("Panel/Arrows/Right", nullptr, "ArrowRight");
     b.button("Panel/Arrows/Right", &DrawCardRate::ClickRightArrow);
     SceneObject& cell = b.object("Panel/List/Cell");
     cell.setActive(false);

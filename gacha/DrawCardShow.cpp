@@ -462,27 +462,38 @@ void DrawCardShow::onDestroy() {
 void BuildDrawCardShow(SceneObject& root) {
     using W = DrawCardShow;
     WindowBuilder<W> b(root);
+    b.image("WhiteBackground", nullptr, "WhiteBackground");
+    b.fill("WhiteBackground");
     b.object("WhiteBackground", &W::WhiteBackground);
-    b.object("CardParent", &W::CardParent);
+    b.bind(&W::CardParent, b.holder("CardParent"));
+    // Keeps the cards from a touch while they turn.
+    b.image("Mask", nullptr, "common_mask").color = Color::clear();
+    b.fill("Mask");
     b.object("Mask", &W::Mask).setActive(false);
-    b.object("AnimationParent", &W::AnimationParent);
+    b.bind(&W::AnimationParent, b.holder("AnimationParent"));
+    b.image("AnimationMask", nullptr, "common_mask").color = Color::clear();
     b.button("AnimationMask", &W::ClickAnimationMask);
     b.fill("AnimationMask");
     b.object("AnimationMask", &W::AnimationMask).setActive(false);
+    b.image("SkipBtn", nullptr, "SkipBtn");
     b.button("SkipBtn", &W::ClickSkip);
     b.object("SkipBtn", &W::SkipBtn).setActive(false);
+    b.image("CloseBtn", nullptr, "CloseBtn");
     b.button("CloseBtn", &W::Close);
     b.object("CloseBtn", &W::CloseBtn).setActive(false);
-    b.object("CoinInfoParent", &W::CoinInfoParent);
+    b.bind(&W::CoinInfoParent, b.holder("CoinInfoParent"));
     b.object("ExchangeParent", &W::ExchangeParent).setActive(false);
     b.label("ExchangeParent/ExchangePoint", &W::ExchangePoint);
+    // The button's own picture is the one the draw's kind names.
+    b.image("AgainDrawBtn", &W::AgainDrawBtn, "Draw_Btn_One").sceneObject().setActive(false);
     b.button("AgainDrawBtn", &W::ClickAgainDrawCard);
-    b.image("AgainDrawBtn", &W::AgainDrawBtn).sceneObject().setActive(false);
     b.image("AgainDrawBtn/CoinPic", &W::CoinPic);
     b.label("AgainDrawBtn/DrawWord", &W::DrawWord);
     b.label("AgainDrawBtn/DrawPrice", &W::DrawPrice);
     b.object("GuideAlertWnd", &W::GuideAlertWnd).setActive(false);
+    b.image("GuideAlertWnd/AgainBtn", nullptr, "AgainBtn");
     b.button("GuideAlertWnd/AgainBtn", &W::GuideAgainDraw);
+    b.image("GuideAlertWnd/ConfirmBtn", nullptr, "ConfirmBtn");
     b.button("GuideAlertWnd/ConfirmBtn", &W::GuideDrawCardConfirm);
 
     b.bindTemplate("Templates/ShowCardHero", BuildShowCardHero, &W::ShowCardHeroPrefab);
@@ -491,6 +502,8 @@ void BuildDrawCardShow(SceneObject& root) {
     b.bindTemplate("Templates/CoinInfo", BuildCoinInfo, &W::CoinInfoPrefab);
     b.window().DrawCardShowAtlas = Atlases::FromTables("DrawCardShowAtlas", GachaSprites::PayingItems,
                                                        {"Draw_Btn_One", "Draw_Btn_Ten", "MoneyIcon", "PointIcon"});
+    // The again-draw button is sized to its picture: the sheet's pictures have the button art's size.
+    b.window().DrawCardShowAtlas->setPlaceholderSize(W::AgainDrawBtnSize);
     b.window().ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
     root.setActive(false);
 }

@@ -104,18 +104,23 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> DrawWord{"DrawCardShow.DrawWord"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> DrawPrice{"DrawCardShow.DrawPrice"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> AgainDrawBtn{"DrawCardShow.AgainDrawBtn"};
+    // The size of the again-draw button's art.
+    static constexpr Velmo::Engine::Vector2 AgainDrawBtnSize{240.0f, 90.0f};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> CoinPic{"DrawCardShow.CoinPic"};
 
     std::shared_ptr<DrawCardShowInfo> Info;
     Action CloseAction;
     Action AgainDrawCardAction;
-    Velmo::Engine::AssetRefs<ShowCardHero> ShowCardHeros{"DrawCardShow.ShowCardHeros"};
+    // Filled at run time: the cards of this draw, copies of the card template.
+    std::vector<Velmo::Engine::Ref<ShowCardHero>> ShowCardHeros;
     int CardIndex = 0;
     bool Skip = false;
     bool Lock = false;
-    Velmo::Engine::AssetRef<AlertDrawWnd> AskDrawWnd{"DrawCardShow.AskDrawWnd"};
-    Velmo::Engine::AssetRef<DrawCardAni> DrawCardAnimation{"DrawCardShow.DrawCardAnimation"};
-    Velmo::Engine::AssetRef<ExceedAni> ExceedAniAnimation{"DrawCardShow.ExceedAniAnimation"};
+    // Filled at run time: the confirmation it opened.
+    Velmo::Engine::Ref<AlertDrawWnd> AskDrawWnd;
+    // Filled at run time: the animations now playing.
+    Velmo::Engine::Ref<DrawCardAni> DrawCardAnimation;
+    Velmo::Engine::Ref<ExceedAni> ExceedAniAnimation;
 
     void ClickSkip();
     void Close();

@@ -22,6 +22,7 @@
 #include "gacha/DrawCardProtocolHandle.h"
 #include "gacha/DrawCardRate.h"
 #include "gacha/DrawScreen.h"
+#include "gacha/GachaEffects.h"
 #include "gacha/GuarenteedSelectWnd.h"
 #include "gacha/GuideDrawState.h"
 #include "gacha/ShopExtensions.h"
@@ -756,9 +757,7 @@ void DrawCardWnd::BackToMainWnd() {
 
 Routine DrawCardWnd::EffectAlpha(Ref<ParticleSystem> effect, float delTime, float start, float end) {
     if (!effect) co_return;
-    std::vector<Ref<ParticleSystemRenderer>> renderers;
-    for (ParticleSystemRenderer* r : effect->sceneObject().getComponentsInChildren<ParticleSystemRenderer>(true))
-        renderers.emplace_back(r);
+    const auto renderers = GachaEffects::OwnRenderers(effect->sceneObject());
     const float begin = sceneObject().scene()->time().time;
     while (true) {
         const float t = sceneObject().scene()->time().time - begin;
@@ -794,7 +793,7 @@ void BindSlide(WindowBuilder<DrawCardWnd>& b, SceneObject& part, AssetRef<Velmo:
 void BuildDrawCardWnd(SceneObject& root) {
     using W = DrawCardWnd;
     WindowBuilder<W> b(root);
-    SceneObject& banner = b.image("MainBackground", &W::MainBackground).sceneObject();
+    SceneObject& banner = b.image("MainBackground", &W::MainBackground, "DrawBanner").sceneObject();
     banner.setActive(false);
     banner.addComponent<CanvasGroup>();
     auto& zoom = ExitTween<Velmo::UI::TweenScale>(banner, 0.3f);
@@ -808,21 +807,30 @@ void BuildDrawCardWnd(SceneObject& root) {
     page.drag.bind(b.window(), [](W& w, const PointerEventData& e) { w.Drage(e.delta.x); });
     page.endDrag.bind(b.window(), [](W& w, const PointerEventData&) { w.EndDrage(); });
     b.object("MainPart", &W::MainPart);
-    b.object("MainPart/Coins", &W::CoinInfoParent);
-    b.object("MainPart/PagePoints", &W::PagePointParent);
+    b.bind(&W::CoinInfoParent, b.holder("MainPart/Coins"));
+    b.bind(&W::PagePointParent, b.holder("MainPart/PagePoints"));
+    b.image("MainPart/PagePoints/Select", nullptr, "PagePoint_Select");
     b.object("MainPart/PagePoints/Select", &W::SelectPagePoint);
     b.object("MainPart/Arrows", &W::Arrows);
+    b.image("MainPart/Arrows/Left", nullptr, "ArrowLeft");
     b.button("MainPart/Arrows/Left", &W::PreviousPage);
+    b.image("MainPart/Arrows/Right", nullptr, "ArrowRight");
     b.button("MainPart/Arrows/Right", &W::NextPage);
+    b.image("MainPart/HomeBtn", nullptr, "HomeBtn");
     b.button("MainPart/HomeBtn", &W::BackToMainWnd);
     BindSlide(b, b.part("MainPart/HomeBtn"), &W::HomeBtnTweenP, {0.0f, 200.0f, 0.0f});
     BindSlide(b, b.part("MainPart/PagePoints"), &W::PointTweenP, {0.0f, -200.0f, 0.0f});
-    BindSlide(b, b.object("MainPart/RightCircle"), &W::RightCircleTweenP, {600.0f, 0.0f, 0.0f});
-    BindSlide(b, b.object("MainPart/LeftCircle"), &W::LeftCircleTweenP, {-600.0f, 0.0f, 0.0f});
+    BindSlide(b, b.image("MainPart/RightCircle", nullptr, "RightCircle").sceneObject(), &W::RightCircleTweenP,
+              {600.0f, 0.0f, 0.0f});
+    BindSlide(b, b.image("MainPart/LeftCircle", nullptr, "LeftCircle").sceneObject(), &W::LeftCircleTweenP,
+              {-600.0f, 0.0f, 0.0f});
+    b.image("MainPart/RateBtn", nullptr, "RateBtn");
     b.button("MainPart/RateBtn", &W::OpenDrawCardRate);
+    b.image("MainPart/NoteBtn", nullptr, "NoteBtn");
     b.button("MainPart/NoteBtn", &W::ClickNoteBtn);
     b.object("MainPart/ExchangeParent", &W::ExchangeParent).setActive(false);
     b.label("MainPart/ExchangeParent/ExchangePoint", &W::ExchangePoint);
+    b.image("MainPart/ExchangeParent/ExchangeBtn", nullptr, "ExchangeBtn");
     b.button("MainPart/ExchangeParent/ExchangeBtn", &W::ClickExchangeBtn);
     const std::pair<const char*, AssetRef<DrawButton> W::*> buttons[] = {
         {"MainPart/OneDrawBtn", &W::OneDrawButton},
@@ -837,17 +845,17 @@ void BuildDrawCardWnd(SceneObject& root) {
         button.DrawType = types[i];
         b.bind(buttons[i].second, button);
     }
-    b.object("GetItemPart", &W::GetItemPart);
+    b.bind(&W::GetItemPart, b.holder("GetItemPart"));
+    b.image("NextStepMask", nullptr, "common_mask").color = Color::clear();
     b.button("NextStepMask", &W::ClickNextStep);
     b.fill("NextStepMask");
     b.object("NextStepMask", &W::NextStepMask).setActive(false);
 
-    SceneObject& dot = b.object("Templates/PagePoint");
+    SceneObject& dot = b.image("Templates/PagePoint", nullptr, "PagePoint").sceneObject();
     dot.setActive(false);
     b.bind(&W::PagePointPrefab, dot);
     b.bindTemplate("Templates/CoinInfo", BuildCoinInfo, &W::CoinInfoPrefab);
-    b.bindTemplate(
-        "Templates/CrystalEffect", [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, &W::CrystalEffectPrefab);
+    b.bindTemplate("Templates/CrystalEffect", GachaEffects::BuildParticle, &W::CrystalEffectPrefab);
     b.bindTemplate("Templates/DrawScreen", BuildDrawScreen, &W::DrawScreenPrefab);
     b.bindTemplate("Templates/GuarenteedSelectWnd", BuildGuarenteedSelectWnd, &W::GuarenteedSelectWndPreafb);
     b.window().GuideOpenVoice = std::make_shared<AudioClip>("GuideOpenVoice", 2.0f);

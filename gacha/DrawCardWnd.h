@@ -81,14 +81,19 @@ public:
     int64_t DefaultDrawCardDataId = 0;
     std::vector<DrawCardPtr> DrawCards;
     int SelectIndex = -1;
-    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> PagePoints{"DrawCardWnd.PagePoints"};
-    Velmo::Engine::AssetRef<DrawScreen> DrawScreenObj{"DrawCardWnd.DrawScreenObj"};
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> CrystalObj{"DrawCardWnd.CrystalObj"};
-    Velmo::Engine::AssetRefs<CoinInfo> CoinInfos{"DrawCardWnd.CoinInfos"};
+    // Filled at run time: one dot per pool, copies of the dot template.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> PagePoints;
+    // Filled at run time: the draw scene made for a draw.
+    Velmo::Engine::Ref<DrawScreen> DrawScreenObj;
+    // Filled at run time: the crystal made from its template as the window opens.
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> CrystalObj;
+    // Filled at run time: one balance per currency the pools take, copies of its template.
+    std::vector<Velmo::Engine::Ref<CoinInfo>> CoinInfos;
     std::shared_ptr<SoundPlayer> VoicePlayer;
     bool CommonLock = false;
     bool Dragged = false;
-    Velmo::Engine::AssetRef<GuarenteedSelectWnd> GuarenteedSelectWndObj{"DrawCardWnd.GuarenteedSelectWndObj"};
+    // Filled at run time: the exchange window it opened.
+    Velmo::Engine::Ref<GuarenteedSelectWnd> GuarenteedSelectWndObj;
     std::vector<GetItemPtr> PointTransItems;
     std::vector<int64_t> PointTransItemDrawIds;
 

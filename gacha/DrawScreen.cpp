@@ -17,6 +17,7 @@
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "gacha/GachaEffects.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::RankType;
@@ -272,9 +273,7 @@ Routine DrawScreen::DoorSound() {
 
 Routine DrawScreen::ParticleFadeOut(Particle particle, float timeSpan, bool isDelete) {
     if (!particle) co_return;
-    std::vector<Ref<ParticleSystemRenderer>> renderers;
-    for (ParticleSystemRenderer* r : particle->sceneObject().getComponentsInChildren<ParticleSystemRenderer>(true))
-        renderers.emplace_back(r);
+    const auto renderers = GachaEffects::OwnRenderers(particle->sceneObject());
     const float start = sceneObject().scene()->time().time;
     while (true) {
         const float t = sceneObject().scene()->time().time - start;
@@ -405,8 +404,7 @@ void BuildDrawScreen(SceneObject& root) {
                                                                   {"Recruit01", &W::Recruit01},
                                                                   {"Recruit01bling", &W::Recruit01bling}};
     for (const auto& [name, field] : particles)
-        b.bindTemplate(
-            std::string("Templates/") + name, [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, field);
+        b.bindTemplate(std::string("Templates/") + name, GachaEffects::BuildParticle, field);
     b.bindTemplate("Templates/DrawCardShow", BuildDrawCardShow, &W::DrawCardShowPrefab);
     W& w = b.window();
     for (auto [clip, name] :

@@ -70,7 +70,8 @@ public:
     bool SpecialFlag = false;
     std::vector<Particle> Particles;
     std::vector<Particle> CrystalGems;
-    Velmo::Engine::AssetRef<DrawCardShow> DrawCardShowObj{"DrawScreen.DrawCardShowObj"};
+    // Filled at run time: the card show made when the cards are revealed.
+    Velmo::Engine::Ref<DrawCardShow> DrawCardShowObj;
     Particle CrystalWaitEffect, CrystalBGParticle, CrystalEffect, CrystalOpenDoor, CrystalOpenFinish, Recruit01Effect,
         Recruit01blingEffect;
     std::vector<std::shared_ptr<SoundPlayer>> SoundPlayers;

@@ -33,7 +33,9 @@ void BuildGuaranteedExchangeCheckWnd(SceneObject& root) {
     b.image("Panel/HeroElement", &W::HeroElement);
     b.label("Panel/HeroName", &W::HeroName);
     b.label("Panel/CheckWord", &W::CheckWord);
+    b.image("Panel/SendBtn", nullptr, "SendBtn");
     b.button("Panel/SendBtn", &W::ClickSendBtn);
+    b.image("Panel/CloseBtn", nullptr, "CloseBtn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     b.window().RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
     b.window().ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());

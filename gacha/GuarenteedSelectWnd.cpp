@@ -17,6 +17,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 #include "gacha/GachaSprites.h"
 
 using namespace Velmo::Engine;
@@ -180,7 +181,8 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
     WindowBuilder<GuarenteedSelectWnd> b(root);
     Kit::Blocker(root);
     b.label("Panel/Point/GuaranteedPointAmount", &GuarenteedSelectWnd::GuaranteedPointAmount);
-    b.object("Panel/RankSelectPart", &GuarenteedSelectWnd::RankSelectPart);
+    b.bind(&GuarenteedSelectWnd::RankSelectPart, b.holder("Panel/RankSelectPart"));
+    b.image("Panel/CloseBtn", nullptr, "CloseBtn");
     b.button("Panel/CloseBtn", &GuarenteedSelectWnd::CloseWnd);
 
     b.bindTemplate(
@@ -188,7 +190,7 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
         [](SceneObject& section) {
             WindowBuilder<GuaranteedRankSelect> s(section);
             s.label("HeroRank", &GuaranteedRankSelect::HeroRank);
-            s.object("Heros", &GuaranteedRankSelect::HeroParent);
+            s.bind(&GuaranteedRankSelect::HeroParent, s.holder("Heros"));
             s.bindTemplate(
                 "Templates/Hero",
                 [](SceneObject& cell) {
@@ -196,9 +198,11 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
                     h.label("HeroName", &GuarenteedSelectHero::HeroName);
                     h.image("HeroPic", &GuarenteedSelectHero::HeroPic);
                     h.label("ExChangeAmount", &GuarenteedSelectHero::ExChangeAmount);
+                    // The button greys its own picture when the points fall short.
+                    h.image("ExchangeBtn", &GuarenteedSelectHero::ExchangeBtnPic, "ExchangeBtn");
                     h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
-                    h.image("ExchangeBtn", &GuarenteedSelectHero::ExchangeBtnPic);
-                    h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText, "T6307");
+                    h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText);
+                    h.add<StringSettingToText>("ExchangeBtn/Word").StringId = GuarenteedSelectHero::ExchangeText;
                     h.window().HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroBooks);
                 },
                 &GuaranteedRankSelect::HeroPrefab);

@@ -40,6 +40,8 @@ int64_t Points(int64_t drawCardId);
 
 class GuarenteedSelectHero : public Velmo::Engine::Component {
 public:
+    // The exchange button's caption.
+    static constexpr uint32_t ExchangeText = 6307;
     Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"GuarenteedSelectHero.HeroName"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> ExChangeAmount{"GuarenteedSelectHero.ExChangeAmount"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"GuarenteedSelectHero.HeroPic"};
@@ -64,7 +66,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroRank{"GuaranteedRankSelect.HeroRank"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroParent{"GuaranteedRankSelect.HeroParent"};
     Velmo::Engine::AssetRef<GuarenteedSelectHero> HeroPrefab{"GuaranteedRankSelect.HeroPrefab"};
-    Velmo::Engine::AssetRefs<GuarenteedSelectHero> Heros{"GuaranteedRankSelect.Heros"};
+    // Filled at run time: the rarity's hero cells, copies of the cell template.
+    std::vector<Velmo::Engine::Ref<GuarenteedSelectHero>> Heros;
     std::function<void(const GuaranteedExchange::Row*)> ClickExchangeAction;
 
     void SetData(GameCore::HeroSystem::RankType rank, const GuaranteedExchange::Pool& pool,
@@ -84,7 +87,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> GuaranteedPointAmount{"GuarenteedSelectWnd.GuaranteedPointAmount"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankSelectPart{"GuarenteedSelectWnd.RankSelectPart"};
     Velmo::Engine::AssetRef<GuaranteedRankSelect> RankSelectPrefab{"GuarenteedSelectWnd.RankSelectPrefab"};
-    Velmo::Engine::AssetRefs<GuaranteedRankSelect> GuaranteedRankSelects{"GuarenteedSelectWnd.GuaranteedRankSelects"};
+    // Filled at run time: one section per rarity, copies of the section template.
+    std::vector<Velmo::Engine::Ref<GuaranteedRankSelect>> GuaranteedRankSelects;
 
     GuaranteedExchange::Pool DrawCardData;
 

@@ -12,6 +12,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardAni.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/GachaEffects.h"
 #include "gacha/GachaSprites.h"
 #include "heroes/ExceedAni.h"
 #include "heroes/HeroExtensions.h"
@@ -472,33 +473,42 @@ void ItemGetHeroWnd::onDestroy() {
     stopAllRoutines();
 }
 
-namespace {
-
-void AddParticle(SceneObject& effect) { effect.addComponent<ParticleSystem>(); }
-
-}  // namespace
-
 void BuildItemGetHeroWnd(SceneObject& root) {
     using W = ItemGetHeroWnd;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
+    b.image("WhiteBG", nullptr, "WhiteBackground");
+    b.fill("WhiteBG");
     b.object("WhiteBG", &W::WhiteBG);
-    b.object("ShowCardPart", &W::ShowCardPart).setActive(false);
-    b.object("ShowCardPart/MultiCardParent", &W::MultiCardParent);
-    b.object("ShowCardPart/OneCardParent", &W::OneCardParent);
-    b.object("ShowCardPart/HideParent", &W::HideParent);
-    b.object("ShowCardPart/ShowParent", &W::ShowParent);
-    b.object("ShowCardPart/WaitParent", &W::WaitParent).setActive(false);
-    b.object("AnimationTrans", &W::AnimationTrans);
+    // The cards' stage: everything it shows is a copy of the card template.
+    SceneObject& stage = b.holder("ShowCardPart");
+    stage.setActive(false);
+    b.bind(&W::ShowCardPart, stage);
+    b.bind(&W::MultiCardParent, b.holder("ShowCardPart/MultiCardParent"));
+    b.bind(&W::OneCardParent, b.holder("ShowCardPart/OneCardParent"));
+    b.bind(&W::HideParent, b.holder("ShowCardPart/HideParent"));
+    b.bind(&W::ShowParent, b.holder("ShowCardPart/ShowParent"));
+    SceneObject& waiting = b.holder("ShowCardPart/WaitParent");
+    waiting.setActive(false);
+    b.bind(&W::WaitParent, waiting);
+    b.bind(&W::AnimationTrans, b.holder("AnimationTrans"));
+    // Keeps the cards from a touch while they turn.
+    b.image("Mask", nullptr, "common_mask").color = Color::clear();
+    b.fill("Mask");
     b.object("Mask", &W::Mask).setActive(false);
+    b.image("SkipBtn", nullptr, "SkipBtn");
     b.button("SkipBtn", &W::ClickSkip);
     b.object("SkipBtn", &W::SkipBtn).setActive(false);
+    b.image("CloseBtn", nullptr, "CloseBtn");
     b.button("CloseBtn", &W::Close);
     b.object("CloseBtn", &W::CloseBtn).setActive(false);
+    b.image("NextStepBtn", nullptr, "NextStepBtn");
     b.button("NextStepBtn", &W::ClickNextAnimator);
     b.object("NextStepBtn", &W::NextStepBtn).setActive(false);
+    b.image("RightArrow", nullptr, "ArrowRight");
     b.button("RightArrow", &W::ClickRightArrow);
     b.object("RightArrow", &W::RightArrow).setActive(false);
+    b.image("LeftArrow", nullptr, "ArrowLeft");
     b.button("LeftArrow", &W::ClickLeftArrow);
     b.object("LeftArrow", &W::LeftArrow).setActive(false);
 
@@ -513,16 +523,18 @@ void BuildItemGetHeroWnd(SceneObject& root) {
             c.image("CardPart/HeroElement", &ItemGetHero::HeroElement);
             c.image("CardPart/HeroRank", &ItemGetHero::HeroRank);
             c.label("CardPart/HeroName", &ItemGetHero::HeroName);
+            c.image("CardPart/NewObj", nullptr, "NewObj");
             c.object("CardPart/NewObj", &ItemGetHero::NewObj).setActive(false);
             c.object("CardPart/ExceedObj", &ItemGetHero::ExceedObj).setActive(false);
             c.image("CardPart/ExceedObj/ExceedNum", &ItemGetHero::ExceedNum);
             c.object("TransformItemPart", &ItemGetHero::TransformItemPart).setActive(false);
-            c.object("TransformItemPart/ItemParent", &ItemGetHero::ItemParent);
+            c.bind(&ItemGetHero::ItemParent, c.holder("TransformItemPart/ItemParent"));
+            c.image("OpenBtn", nullptr, "common_mask").color = Color::clear();
             c.button("OpenBtn", &ItemGetHero::OpenHeroWnd);
             c.bindTemplate("Templates/ItemObj", BuildItemObj, &ItemGetHero::ItemObjPrefab);
             for (auto [name, field] : {std::pair{"Templates/SwitchItem", &ItemGetHero::SwitchItem},
                                        std::pair{"Templates/OpenNewCard", &ItemGetHero::OpenNewCard}})
-                c.bindTemplate(name, AddParticle, field);
+                c.bindTemplate(name, GachaEffects::BuildParticle, field);
             ItemGetHero& w = c.window();
             w.ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
             GachaSprites::GiveCardAtlases(w);
@@ -539,7 +551,7 @@ void BuildItemGetHeroWnd(SceneObject& root) {
                 animator.addState({state, 1.0f, true, {}});
             for (auto [name, field] : {std::pair{"Templates/Recruit01", &HeroItemScreen::Recruit01},
                                        std::pair{"Templates/Recruit01bling", &HeroItemScreen::Recruit01bling}})
-                s.bindTemplate(name, AddParticle, field);
+                s.bindTemplate(name, GachaEffects::BuildParticle, field);
         },
         &W::HeroItemScreenPrefab);
     W& w = b.window();

@@ -65,8 +65,10 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ChangeItemSound{"ItemGetHero.ChangeItemSound"};
     std::shared_ptr<const ShowCardHeroInfo> Info;
     std::function<void(const GameCore::HeroSystem::HeroSetting*, int32_t)> OpenHeroWndAction;
-    Velmo::Engine::AssetRefs<ItemObj> Items{"ItemGetHero.Items"};
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> SwitchItemParticle{"ItemGetHero.SwitchItemParticle"};
+    // Filled at run time: the icons of the items, copies made as the card fills.
+    std::vector<Velmo::Engine::Ref<ItemObj>> Items;
+    // Filled at run time: the effect made as the card turns into items.
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> SwitchItemParticle;
     bool Started = false;
 
     // The transform items' places for a card showing that many (at most four).
@@ -93,8 +95,9 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Animator> Ani{"HeroItemScreen.Ani"};
     Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01{"HeroItemScreen.Recruit01"};
     Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01bling{"HeroItemScreen.Recruit01bling"};
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01Effect{"HeroItemScreen.Recruit01Effect"};
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> Recruit01blingEffect{"HeroItemScreen.Recruit01blingEffect"};
+    // Filled at run time: the effects made as the scene plays.
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Recruit01Effect;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Recruit01blingEffect;
     bool IsSetFinish = false;
 
     void SetData(bool specialFlag);
@@ -133,16 +136,19 @@ public:
     int32_t MaxPage = 0;
     bool SpecialFlag = false;
     GameCore::HeroSystem::RankType DrawRank = GameCore::HeroSystem::RankType::N;
-    Velmo::Engine::AssetRefs<ItemGetHero> ShowCardHeros{"ItemGetHeroWnd.ShowCardHeros"};
+    // Filled at run time: the cards, copies of the card template.
+    std::vector<Velmo::Engine::Ref<ItemGetHero>> ShowCardHeros;
     std::map<int32_t, std::vector<Velmo::Engine::Ref<ItemGetHero>>> GroupHeroInfos;
     std::shared_ptr<SoundPlayer> VoicePlayer;
     std::vector<std::shared_ptr<const ShowCardHeroInfo>> HeroInfos{};
     bool Skip = false;
-    Velmo::Engine::AssetRef<DrawCardAni> DrawCardAnimation{"ItemGetHeroWnd.DrawCardAnimation"};
-    Velmo::Engine::AssetRef<ExceedAni> ExceedAniAnimation{"ItemGetHeroWnd.ExceedAniAnimation"};
+    // Filled at run time: the animations now playing.
+    Velmo::Engine::Ref<DrawCardAni> DrawCardAnimation;
+    Velmo::Engine::Ref<ExceedAni> ExceedAniAnimation;
     Velmo::Engine::RoutineHandle CardShowAnim;
     std::vector<GetItemPtr> GetItems{};
-    Velmo::Engine::AssetRef<HeroItemScreen> HeroItemScreenObj{"ItemGetHeroWnd.HeroItemScreenObj"};
+    // Filled at run time: the scene made on first use.
+    Velmo::Engine::Ref<HeroItemScreen> HeroItemScreenObj;
     std::function<void(std::vector<GetItemPtr>)> CloseAction{};
     std::function<void(bool)> CloseBgAction{};
 

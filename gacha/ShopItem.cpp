@@ -22,6 +22,7 @@ using GameCore::ShopSystem::ShopLimit;
 void BuildShopItem(SceneObject& root) {
     using W = ShopItem;
     WindowBuilder<W> b(root);
+    b.image("ItemPicBackground", nullptr, "ItemPicBackground");
     b.object("ItemPicBackground", &W::ItemPicBackground);
     b.image("ShopItemIcon", &W::ShopItemIcon);
     b.add<LongPressEvent>("ShopItemIcon", &W::ItemLongPressEvent);
@@ -31,8 +32,11 @@ void BuildShopItem(SceneObject& root) {
     b.label("CanBuyTimes", &W::CanBuyTimes);
     b.image("CoinIcon", &W::CoinIcon);
     b.label("Price", &W::Price);
+    b.image("NewImage", nullptr, "NewImage");
     b.object("NewImage", &W::NewImage).setActive(false);
+    b.image("ShopLimitObj", nullptr, "ShopLimitObj");
     b.object("ShopLimitObj", &W::ShopLimitObj).setActive(false);
+    b.image("ReciprocalObj", nullptr, "ReciprocalObj");
     b.button("ReciprocalObj", &W::ClickReciprocalTime);
     b.object("ReciprocalObj", &W::ReciprocalObj).setActive(false);
     b.label("ReciprocalObj/ReciprocalTime", &W::ReciprocalTime);
@@ -65,6 +69,9 @@ void BuildShopTab(SceneObject& root) {
     ButtonText& name = b.add<ButtonText>("", &W::TabName);
     b.bind(name, &ButtonText::Btn, button);
     b.bind(name, &ButtonText::Word, b.label("TabName"));
+    // The chosen tab cannot be tapped: its caption stands out in gold.
+    name.NormalColor = name.HighlightColor = name.PressColor = Color::white();
+    name.DisableColor = Color(1.0f, 0.85f, 0.3f);
     b.window().IconAtlas = Atlases::FromTables("IconAtlas", GachaSprites::TabIcons);
 }
 

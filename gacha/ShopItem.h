@@ -97,7 +97,8 @@ public:
     std::function<void(const ShopItemSetting*)> ClickAction;
     std::function<void()> RefreshShopAction;
     std::function<void(const GameCore::ItemSystem::ItemSetting*)> LongPressAction;
-    Velmo::Engine::AssetRefs<ShopItem> ShopItems{"MultiShopItem.ShopItems"};
+    // Filled at run time: the row's cells, copies of its cell template made as the row fills.
+    std::vector<Velmo::Engine::Ref<ShopItem>> ShopItems;
 
     // Slot i shows entry i; slots past the row's entries are hidden.
     void SetData(std::span<const ShopItemSetting* const> entries);

@@ -45,7 +45,8 @@ void BuildShopMainWnd(SceneObject& root) {
     TweenPosition& titleOut = Tween<TweenPosition>(title, 0.3f);
     titleOut.to = {0.0f, 200.0f, 0.0f};
     b.bind(&W::TitleTweenP, titleOut);
-    b.object("ShopButtonParent", &W::ShopButtonParent);
+    b.bind(&W::ShopButtonParent, b.holder("ShopButtonParent"));
+    b.image("HomeBtn", nullptr, "HomeBtn");
     b.button("HomeBtn", &W::ClickHome);
 
     b.bindTemplate(
@@ -56,6 +57,7 @@ void BuildShopMainWnd(SceneObject& root) {
             c.button("", &B::Click);
             c.image("BtnPic", &B::BtnPic);
             c.label("ShopName", &B::ShopName);
+            c.image("NewTip", nullptr, "NewTip");
             c.object("NewTip", &B::NewTip).setActive(false);
             TweenPosition& slide = Tween<TweenPosition>(button, 0.3f);
             slide.to = {-800.0f, 0.0f, 0.0f};

@@ -63,7 +63,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ShopButtonParent{"ShopMainWnd.ShopButtonParent"};
     std::function<void(const ShopSetting*)> OpenShopAction;
     std::function<void()> HomeAction;
-    Velmo::Engine::AssetRefs<ShopButton> ShopButtons{"ShopMainWnd.ShopButtons"};
+    // Filled at run time: one button per shop, copies of the button template.
+    std::vector<Velmo::Engine::Ref<ShopButton>> ShopButtons;
     bool ClickLock = false;
     const ShopSetting* SelectShopXml = nullptr;
 

@@ -54,13 +54,18 @@ void BuildShopWnd(SceneObject& root) {
                                                .NameFrame = "HeroDialogPart/DialogHeroFrame",
                                                .Name = "HeroDialogPart/DialogHeroFrame/HeroName"}));
     b.label("Panel/ShopName", &W::ShopName);
-    b.object("Panel/SpendTrans", &W::SpendTrans);
-    b.object("Panel/ShopTabParent", &W::ShopTabParent);
+    b.bind(&W::SpendTrans, b.holder("Panel/SpendTrans"));
+    b.bind(&W::ShopTabParent, b.holder("Panel/ShopTabParent"));
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 600.0f});
+    b.image("Panel/HeroBtn", nullptr, "HeroBtn");
     b.button("Panel/HeroBtn", &W::ClickHeroBtn);
-    b.image("Panel/HeroBtn/HeroBtnIcon", &W::HeroBtnIcon);
+    b.image("Panel/HeroBtn/HeroBtnIcon", &W::HeroBtnIcon, "main_icon_hero");
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &W::ClickBack);
+    // Dims the shop and takes every touch while the box opens.
+    b.image("EffectMask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    b.fill("EffectMask");
     b.object("EffectMask", &W::EffectMask).setActive(false);
 
     SceneObject& row = b.object("Templates/MultiShopItem");
@@ -82,9 +87,11 @@ void BuildShopWnd(SceneObject& root) {
     b.bindTemplate("Templates/BuyTreasureWnd", BuildBuyTreasureWnd, &W::BuyTreasureWndTemplate);
     Animator& heroAni = b.add<Animator>("Templates/ClickHeroBtnAni", &W::ClickHeroBtnAni);
     heroAni.addState({"main_icon_hero", 0.5f, false, {}});
+    b.image("Templates/ClickHeroBtnAni/Icon", nullptr, "main_icon_hero_click");
     heroAni.sceneObject().setActive(false);
     Animator& boxAni = b.add<Animator>("Templates/OpenBoxAni", &W::OpenBoxAni);
     boxAni.addState({"open", 1.5f, false, {}});
+    b.image("Templates/OpenBoxAni/Box", nullptr, "OpenBoxEffect");
     boxAni.sceneObject().setActive(false);
     b.window().OpenBoxSound = std::make_shared<AudioClip>("OpenBoxSound", 1.5f);
 }

@@ -77,19 +77,23 @@ public:
     std::function<void()> BackAction;
     std::function<void()> StartBattleCloseAction;
     std::function<void(bool)> OpenHeroItemAction;
-    Velmo::Engine::AssetRef<::BuyShopWnd> BuyShopWnd{"ShopWnd.BuyShopWnd"};
-    Velmo::Engine::AssetRef<::BuyTreasureWnd> BuyTreasureWnd{"ShopWnd.BuyTreasureWnd"};
-    Velmo::Engine::AssetRef<::BuyCheckWnd> BuyCheckWnd{"ShopWnd.BuyCheckWnd"};
+    // Filled at run time: the popups made from their templates on first use.
+    Velmo::Engine::Ref<::BuyShopWnd> BuyShopWnd;
+    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWnd;
+    Velmo::Engine::Ref<::BuyCheckWnd> BuyCheckWnd;
     std::vector<std::string> LoadSpritePaths;
-    Velmo::Engine::AssetRefs<SpendUnit> SpendUnits{"ShopWnd.SpendUnits"};
-    Velmo::Engine::AssetRefs<ShopTab> ShopTabs{"ShopWnd.ShopTabs"};
+    // Filled at run time: one balance per currency the tab takes, copies of its template.
+    std::vector<Velmo::Engine::Ref<SpendUnit>> SpendUnits;
+    // Filled at run time: the tab strip's copies, made for the open tabs.
+    std::vector<Velmo::Engine::Ref<ShopTab>> ShopTabs;
     std::vector<const ShopItemSetting*> ShopItemXmls;
     const ShopTabSetting* SelectShopTabXml = nullptr;
     const ShopItemSetting* SelectShopItemXml = nullptr;
     bool ButtonIsAni = false;
     bool ClickLock = false;
     bool IsRefresh = false;
-    Velmo::Engine::AssetRef<Velmo::Engine::Animator> OpenEffect{"ShopWnd.OpenEffect"};
+    // Filled at run time: the box effect now playing.
+    Velmo::Engine::Ref<Velmo::Engine::Animator> OpenEffect;
 
     void ClickShop(const ShopItemSetting* entry);
     void ClickBuy();

@@ -63,10 +63,12 @@ void BuildShowCardHero(SceneObject& root) {
     b.image("HeroElement", &ShowCardHero::HeroElement);
     b.image("HeroRank", &ShowCardHero::HeroRank);
     b.label("HeroName", &ShowCardHero::HeroName);
+    b.image("NewObj", nullptr, "NewObj");
     b.object("NewObj", &ShowCardHero::NewObj).setActive(false);
-    b.object("ItemParent", &ShowCardHero::ItemParent);
+    b.bind(&ShowCardHero::ItemParent, b.holder("ItemParent"));
     b.object("ExceedWord", &ShowCardHero::ExceedWord).setActive(false);
     b.image("ExceedWord/ExceedTimes", &ShowCardHero::ExceedTimes);
+    b.image("OpenBtn", nullptr, "common_mask").color = Color::clear();
     b.button("OpenBtn", &ShowCardHero::OpenHeroWnd);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &ShowCardHero::ItemObjPrefab);
     ShowCardHero& w = b.window();

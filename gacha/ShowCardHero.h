@@ -38,7 +38,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NewObj{"ShowCardHero.NewObj"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemParent{"ShowCardHero.ItemParent"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedWord{"ShowCardHero.ExceedWord"};
-    Velmo::Engine::AssetRef<ItemObj> TransformItem{"ShowCardHero.TransformItem"};
+    // Filled at run time: the icon made when a repeat turns into items.
+    Velmo::Engine::Ref<ItemObj> TransformItem;
     std::function<void(const GameCore::HeroSystem::HeroSetting*, int32_t)> OpenHeroWndAction;
     std::shared_ptr<const ShowCardHeroInfo> Info;
 

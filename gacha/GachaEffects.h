@@ -1,0 +1,21 @@
+// The particle effects of the draw and shop assets: an effect template is a particle system with
+// a renderer and a placeholder material, so that it draws and its fades act on something; a copy being faded takes its own material, so that the template and the other
+// copies keep theirs.
+#pragma once
+
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/SceneObject.h"
+
+#include <vector>
+
+namespace GachaEffects {
+
+// Puts a particle system and its renderer on `effect`, drawing with an additive material that
+// carries a tint.
+Velmo::Engine::ParticleSystem& BuildParticle(Velmo::Engine::SceneObject& effect);
+
+// The renderers of `effect` and below, each with a material of its own from here on.
+std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> OwnRenderers(
+    Velmo::Engine::SceneObject& effect);
+
+}  // namespace GachaEffects
