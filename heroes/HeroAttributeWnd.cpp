@@ -1,6 +1,7 @@
 #include "heroes/HeroAttributeWnd.h"
 
 #include "app/GData.h"
+#include "engine/Rendering/Material.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/ExpSetting.h"
@@ -274,6 +275,8 @@ void BuildHeroAttributeWnd(SceneObject& root) {
     list.cellTemplate = &cell;
     ParticleSystem& heart = b.add<ParticleSystem>("Templates/HeartParticle", &HeroAttributeWnd::HeartParticle);
     heart.playOnAwake = false;
+    b.add<ParticleSystemRenderer>("Templates/HeartParticle").material =
+        std::make_shared<Material>("Particles/Additive");
     heart.sceneObject().setActive(false);
     b.bindTemplate("Templates/AddFavorabilityWnd", BuildAddFavorabilityWnd, &HeroAttributeWnd::AddFavorabilityWndPrefab);
     root.setActive(false);

@@ -203,7 +203,9 @@ TEST_F(HeroSelectListTest, TheTutorialOrdersByCostThenHeroIdWhateverIsChosen) {
 }
 
 TEST_F(HeroSelectListTest, TheChoiceIsStoredAsCompactJsonAndBadTextReadsAsTheDefault) {
-    auto& list = m_Scene.createObject("List").addComponent<HeroSelectList>();
+    Engine::SceneObject& root = m_Scene.createObject("List");
+    BuildHeroSelectList(root);
+    auto& list = *root.getComponent<HeroSelectList>();
     list.SetData();
     EXPECT_EQ(Ids(list.AllHeros), (std::vector<std::string>{"12", "11", "13"}));
     EXPECT_EQ(Stored(), "");

@@ -36,6 +36,7 @@ protected:
         auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         item->Id = 900;
         item->Name = "stone";
+        item->FolderName = "Item";
         item->Icon = "Stone";
         AddRow(GData::Settings().Item, item);
         Engine::SceneObject& root = m_Scene.createObject("SelectExceedHeroWnd");
