@@ -39,6 +39,8 @@ std::string RelationSprite(SupportInfo::RelationType relation) {
     return {};
 }
 
+constexpr const char* StyleFormat = "Style_{0}";
+
 std::string BadgeLine(const std::string& name) {
     return GameSettingContextExtensions::Format(GData::Settings(), SupportSelect::BadgeNameText, name);
 }
@@ -106,19 +108,18 @@ void SupportSelect::UpdateSelectInfo(const SupportInfoPtr& info) {
     if (Relation) {
         const std::string sprite = RelationSprite(info->Relation);
         Relation->sceneObject().setActive(!sprite.empty());
-        if (!sprite.empty()) {
-            Relation->sprite = WindowBuilder<SupportSelect>::spriteNamed(sprite);
+        if (!sprite.empty() && SupportSelectAtlas) {
+            Relation->sprite = SupportSelectAtlas->getSprite(sprite);
             Relation->setNativeSize();
         }
     }
     if (SupportName) SupportName->setText(info->Name);
     if (HPValue) HPValue->setText(std::to_string(info->HP()));
     if (ATKValue) ATKValue->setText(std::to_string(info->ATK()));
-    auto style = [](const Ref<Image>& pic, const GameCore::BattleSystem::BattleStyleSetting* row) {
+    auto style = [this](const Ref<Image>& pic, const GameCore::BattleSystem::BattleStyleSetting* row) {
         if (!pic) return;
-        const std::string name = TeamHeroes::StylePicName(row, "");
-        pic->sceneObject().setActive(row != nullptr && !name.empty());
-        if (row && !name.empty()) pic->sprite = WindowBuilder<SupportSelect>::spriteNamed("Style_" + name);
+        pic->sceneObject().setActive(row != nullptr && !HeroExtensions::StyleWord(row->Style).empty());
+        HeroExtensions::SetStylePic(row, pic.get(), SupportSelectAtlas, StyleFormat);
     };
     style(StyleA, info->StyleA());
     style(StyleB, info->StyleB());
@@ -247,6 +248,11 @@ void Fade(Velmo::UI::TweenAlpha& tween) {
 
 void BuildSupportSelect(SceneObject& root) {
     WindowBuilder<SupportSelect> b(root);
+    std::vector<std::string> pictures = HeroExtensions::StyleSprites(StyleFormat);
+    for (const auto relation : {SupportInfo::RelationType::System, SupportInfo::RelationType::Stranger,
+                                SupportInfo::RelationType::Friend, SupportInfo::RelationType::Guild})
+        pictures.push_back(RelationSprite(relation));
+    b.window().SupportSelectAtlas = Atlases::Named("SupportSelectAtlas", std::move(pictures));
     SupportList& list = b.add<SupportList>("SupportList");
     b.bind(&SupportSelect::SupportListObj, list);
     WindowBuilder<SupportSelect>::bind(list, &SupportList::MainCamera, b.add<Camera>("SupportList/Camera"));
