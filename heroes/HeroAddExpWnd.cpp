@@ -44,6 +44,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     b.label("Info/NextLevelNeedExp", &W::NextLevelNeedExp);
     b.image("Info/ExpBar", &W::ExpBar);
     b.object("NeedItemArea", &W::NeedItemArea);
+    b.image("NeedItemAreaMax", nullptr, "hero_max_notice_bg");
     b.object("NeedItemAreaMax", &W::NeedItemAreaMax).setActive(false);
     b.label("NeedItemAreaMax/Text");
     b.add<StringSettingToText>("NeedItemAreaMax/Text").StringId = W::MaxLevelTextId;

@@ -260,7 +260,9 @@ void BuildHeroAttributeWnd(SceneObject& root) {
     b.image("Panel/ExpBar", &HeroAttributeWnd::ExpBar);
     b.label("Panel/NextLevelNeedExp", &HeroAttributeWnd::NextLevelNeedExp);
     b.label("Panel/HeroFavorabilityLevel", &HeroAttributeWnd::HeroFavorabilityLevel);
+    b.image("Panel/AddFavorabilityBtn", nullptr, "hero_favorability_btn");
     b.button("Panel/AddFavorabilityBtn", &HeroAttributeWnd::OpenAddFavorabilityWnd);
+    b.image("Panel/HeroLinkBtn", nullptr, "hero_link_btn");
     b.button("Panel/HeroLinkBtn", &HeroAttributeWnd::OpenHeroLink);
     b.label("Panel/SkillName", &HeroAttributeWnd::SkillName);
     b.label("Panel/SkillLevel", &HeroAttributeWnd::SkillLevel);

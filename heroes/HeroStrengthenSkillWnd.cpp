@@ -420,6 +420,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     b.label("Panel/SkillNameArea/SkillCD", &HeroStrengthenSkillWnd::SkillCD);
     b.label("Panel/SkillComment", &HeroStrengthenSkillWnd::SkillComment);
     b.object("Panel/NeedItemArea", &HeroStrengthenSkillWnd::NeedItemArea);
+    b.image("Panel/NeedItemAreaMax", nullptr, "hero_max_notice_bg");
     b.object("Panel/NeedItemAreaMax", &HeroStrengthenSkillWnd::NeedItemAreaMax).setActive(false);
     b.label("Panel/NeedItemAreaMax/Text");
     b.add<StringSettingToText>("Panel/NeedItemAreaMax/Text").StringId = HeroStrengthenSkillWnd::TopLevelText;
@@ -435,6 +436,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     }
     b.label("Panel/NeedItemArea/NeedMoney", &HeroStrengthenSkillWnd::NeedMoney);
     b.label("Panel/TotalMoney", &HeroStrengthenSkillWnd::TotalMoney);
+    b.image("Panel/StrengthenBtn", nullptr, "hero_strengthen_btn");
     b.button("Panel/StrengthenBtn", &HeroStrengthenSkillWnd::ClickStrengthenBtn);
     b.bind(&HeroStrengthenSkillWnd::StrengthenBtn, *b.part("Panel/StrengthenBtn").getComponent<Image>());
     b.image("Panel/StrengthenBtn/Prompt", nullptr, "common_red_dot");

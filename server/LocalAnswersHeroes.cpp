@@ -33,10 +33,8 @@ std::vector<HeroPtr> FixtureHeroes() {
     auto first = make("1b2c3d4e-0001-4000-8000-000000001001", 1001, 3, {100101, 100102, 100103});
     first->SetFlag(HeroData::HeroFlag::MAIN_HERO, true);
     first->SetFlag(HeroData::HeroFlag::INIT_HERO, true);
-    // The water hero has exceeded once (its exceed group has no rows, so no value changes).
-    auto water = make("1b2c3d4e-0003-4000-8000-000000002001", 2001, 1, {200101});
-    water->ExceedTimes = 1;
-    return {first, make("1b2c3d4e-0002-4000-8000-000000001002", 1002, 1, {100101, 100103}), water};
+    return {first, make("1b2c3d4e-0002-4000-8000-000000001002", 1002, 1, {100101, 100103}),
+            make("1b2c3d4e-0003-4000-8000-000000002001", 2001, 1, {200101})};
 }
 
 namespace {

@@ -225,6 +225,7 @@ void BuildSupportHeroObj(SceneObject& root) {
     b.image("BottomSlot", &SupportHeroObj::BottomSlot);
     b.image("Mark", nullptr, "common_red_dot");
     b.object("Mark", &SupportHeroObj::Mark).setActive(false);
+    b.image("NonePart", nullptr, "team_support_none");
     b.object("NonePart", &SupportHeroObj::NonePart);
     b.object("HeroPart", &SupportHeroObj::HeroPart).setActive(false);
     b.image("TopElement", &SupportHeroObj::TopElement);

@@ -270,6 +270,7 @@ void BuildSupportSelect(SceneObject& root) {
     Fade(listFade);
     b.object("Elements/SelectElement", &SupportSelect::SelectElement);
     for (int32_t i = 0; i <= 6; ++i) {
+        b.image("Elements/Ball" + std::to_string(i), nullptr, "support_element_" + std::to_string(i));
         Button& ball = b.button("Elements/Ball" + std::to_string(i), nullptr);
         ball.transform().setLocalPosition({static_cast<float>(i) * 100.0f, 0, 0});
         ball.onClick.bind(b.window(), [i](SupportSelect& w) {
@@ -286,17 +287,23 @@ void BuildSupportSelect(SceneObject& root) {
     b.label("Info/ATKValue", &SupportSelect::ATKValue);
     b.image("Info/StyleA", &SupportSelect::StyleA);
     b.image("Info/StyleB", &SupportSelect::StyleB);
+    b.image("Info/StyleABtn", nullptr, "support_style_a");
     Button& styleA = b.button("Info/StyleABtn", nullptr);
     styleA.onClick.bind(b.window(), [](SupportSelect& w) { w.ClickStyle(true); });
+    b.image("Info/StyleBBtn", nullptr, "support_style_b");
     Button& styleB = b.button("Info/StyleBBtn", nullptr);
     styleB.onClick.bind(b.window(), [](SupportSelect& w) { w.ClickStyle(false); });
     b.append(&SupportSelect::SelectStyles, b.object("Info/StyleABtn/Frame"));
     b.append(&SupportSelect::SelectStyles, b.object("Info/StyleBBtn/Frame"));
+    b.image("Info/BadgeName", nullptr, "support_badge_bg");
     b.button("Info/BadgeName", &SupportSelect::ClickBadgeName);
     b.bind(&SupportSelect::BadgeName, b.add<Label>("Info/BadgeName/Text"));
     b.object("Info/BadgeName/Magnifier", &SupportSelect::Magnifier).setActive(false);
+    b.image("RefreshBtn", nullptr, "support_refresh_btn");
     b.button("RefreshBtn", &SupportSelect::ClickRefreshSupport);
+    b.image("EnterBtn", nullptr, "support_enter_btn");
     b.button("EnterBtn", &SupportSelect::ClickEnter);
+    b.image("BackBtn", nullptr, "BackBtn");
     b.button("BackBtn", &SupportSelect::ClickBack);
     // The element row slides down and the support's details slide up as the page comes on.
     SlideIn(b.add<Velmo::UI::TweenPosition>("Elements", &SupportSelect::TitleTweenPosition), {0.0f, 160.0f, 0.0f});

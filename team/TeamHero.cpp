@@ -336,7 +336,9 @@ void BuildTeamHero(SceneObject& root) {
         mark.setActive(false);
         b.window().SupportIcons.emplace_back(&mark);
     }
+    b.image("NonePart", nullptr, "team_slot_none");
     b.object("NonePart", &TeamHero::NonePart);
+    b.image("SupportPart", nullptr, "team_slot_support");
     b.object("SupportPart", &TeamHero::SupportPart);
     b.image("Background", &TeamHero::Background);
     b.image("PosPic", &TeamHero::PosPic).sprite = slot.ForwardPic.value();

@@ -63,6 +63,7 @@ protected:
             auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
             row->Id = id;
             row->SubGroupID = book;
+            row->Element = GameCore::HeroSystem::Element::FIRE;
             AddRow(GData::Settings().Hero, row);
         }
         for (uint32_t id : {600u, 601u}) {
