@@ -12,6 +12,7 @@
 #include "app/Screens/MainScreen.h"
 #include "app/Stores/IExploreStore.h"
 #include "core/Loggers/Logger.h"
+#include "engine/Input/ObjectPath.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Pointer.h"
@@ -186,7 +187,12 @@ TEST_F(HeroPickersTest, HeroBookCardsOpenByTheirCondition) {
     book->BookShowId = 12;
     book->OpenCondition = OpenCondition::ByAppointMap;
     book->Parameter1 = 77;
-    auto& card = m_Scene.createObject("Card").addComponent<HeroObj>();
+    AddRow(GData::Settings().HeroBook, book);
+    // The picker's card template, shown.
+    Engine::SceneObject& cardTemplate = Engine::ObjectPath::Below(
+        Built<HeroSelectWnd>("Picker", BuildHeroSelectWnd).sceneObject(), "Scroller/MultiHeroObj/CardTemplate");
+    cardTemplate.setActive(true);
+    auto& card = *cardTemplate.getComponent<HeroObj>();
     card.SetDataForHeroBook(book.get(), nullptr);
     EXPECT_FALSE(card.IsCanClick);
     EXPECT_EQ(card.NoClickShowString, "string#2499 Ridge");

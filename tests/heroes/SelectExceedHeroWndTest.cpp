@@ -30,6 +30,8 @@ protected:
         GData::UninstallAll();
         GData::Install<HeroManager>();
         GData::Reset();
+        // The cells' atlases answer the loaded tables' names.
+        m_Host.TextTable = &GData::Settings();
         Exceed::Rows();
         Exceed::HeroRow(101, 10);
         Exceed::HeroRow(201, 20);
