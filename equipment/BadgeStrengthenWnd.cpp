@@ -377,6 +377,7 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
         WindowBuilder<CostItemObj> cell(slot);
         cell.image("Icon", &CostItemObj::m_ItemIcon);
         cell.label("Num", &CostItemObj::m_ItemNum);
+        CostItemObj::BuildRank(slot);
         CostItemObj::GiveAssets(cell.window());
         b.append(&W::CostItems, cell.window());
         slot.setActive(false);

@@ -48,7 +48,8 @@ public:
 
     Velmo::Engine::AssetRef<ExceedObj> ExceedObjPrefab{"ExceedInfo.ExceedObjPrefab"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ExceedObjParent{"ExceedInfo.ExceedObjParent"};
-    Velmo::Engine::AssetRefs<ExceedObj> ExceedObjs{"ExceedInfo.ExceedObjs"};
+    // The rows copied from the row template as the groups need them.
+    std::vector<Velmo::Engine::Ref<ExceedObj>> ExceedObjs;
 
     // `exceedTimes` is not read: the rows follow the hero's own level.
     void SetData(const HeroPtr& hero, int32_t exceedTimes, Velmo::Engine::Vector3 position);

@@ -58,7 +58,8 @@ public:
     std::function<void()> SkipLevelupAction;
     HeroPtr NowHero;
     HeroLinkInfo::BuffRows FavorabilityBuffSettings;
-    Velmo::Engine::AssetRef<SkillInfoWnd> SkillInfoWndObj{"FavorabilityBuffWnd.SkillInfoWndObj"};
+    // The skill popup it opened, while open.
+    Velmo::Engine::Ref<SkillInfoWnd> SkillInfoWndObj;
     bool IsLevelupAni = false;
 
     bool CheckIsLevelup() const { return IsLevelupAni; }

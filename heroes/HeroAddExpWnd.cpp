@@ -44,7 +44,10 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     b.label("Info/NextLevelNeedExp", &W::NextLevelNeedExp);
     b.image("Info/ExpBar", &W::ExpBar);
     b.object("NeedItemArea", &W::NeedItemArea);
+    b.image("NeedItemAreaMax", nullptr, "hero_max_notice_bg");
     b.object("NeedItemAreaMax", &W::NeedItemAreaMax).setActive(false);
+    b.label("NeedItemAreaMax/Text");
+    b.add<StringSettingToText>("NeedItemAreaMax/Text").StringId = W::MaxLevelTextId;
     for (size_t i = 0; i < W::SlotCount; ++i) {
         const std::string path = "NeedItemArea/CostItem" + std::to_string(i);
         SceneObject& slot = b.object(path);
@@ -52,10 +55,12 @@ void BuildHeroAddExpWnd(SceneObject& root) {
         HeroExtensions::GiveCostSlot(cell.window());
         cell.image("Icon", &CostItemObj::m_ItemIcon);
         cell.label("Num", &CostItemObj::m_ItemNum);
+        CostItemObj::BuildRank(slot);
+        cell.image("Prompt", nullptr, "common_red_dot");
         cell.object("Prompt", &CostItemObj::Prompt).setActive(false);
         b.append(&W::CostItemObjs, cell.window());
         b.append(&W::ExpNum, b.label(path + "/ExpNum"));
-        Image& mark = b.image(path + "/Select");
+        Image& mark = b.image(path + "/Select", nullptr, "hero_item_select");
         mark.sceneObject().setActive(false);
         b.append(&W::CostItemSelects, mark);
         slot.setActive(false);

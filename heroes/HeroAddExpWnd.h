@@ -87,7 +87,8 @@ public:
     bool WaitPlayLevel = false;
     bool UpLevel = false;
     bool IsPlayUpLevelAnimator = false;
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EffectAni{"HeroAddExpWnd.EffectAni"};
+    // The effect copied from its template while it plays.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectAni;
     float PressWaitTime = 5.0f;
     float TimePressStarted = 0.0f;
     bool LongPressTriggered = false;

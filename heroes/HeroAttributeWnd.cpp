@@ -1,6 +1,7 @@
 #include "heroes/HeroAttributeWnd.h"
 
 #include "app/GData.h"
+#include "engine/Rendering/Material.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/ExpSetting.h"
@@ -259,7 +260,9 @@ void BuildHeroAttributeWnd(SceneObject& root) {
     b.image("Panel/ExpBar", &HeroAttributeWnd::ExpBar);
     b.label("Panel/NextLevelNeedExp", &HeroAttributeWnd::NextLevelNeedExp);
     b.label("Panel/HeroFavorabilityLevel", &HeroAttributeWnd::HeroFavorabilityLevel);
+    b.image("Panel/AddFavorabilityBtn", nullptr, "hero_favorability_btn");
     b.button("Panel/AddFavorabilityBtn", &HeroAttributeWnd::OpenAddFavorabilityWnd);
+    b.image("Panel/HeroLinkBtn", nullptr, "hero_link_btn");
     b.button("Panel/HeroLinkBtn", &HeroAttributeWnd::OpenHeroLink);
     b.label("Panel/SkillName", &HeroAttributeWnd::SkillName);
     b.label("Panel/SkillLevel", &HeroAttributeWnd::SkillLevel);
@@ -274,6 +277,8 @@ void BuildHeroAttributeWnd(SceneObject& root) {
     list.cellTemplate = &cell;
     ParticleSystem& heart = b.add<ParticleSystem>("Templates/HeartParticle", &HeroAttributeWnd::HeartParticle);
     heart.playOnAwake = false;
+    b.add<ParticleSystemRenderer>("Templates/HeartParticle").material =
+        std::make_shared<Material>("Particles/Additive");
     heart.sceneObject().setActive(false);
     b.bindTemplate("Templates/AddFavorabilityWnd", BuildAddFavorabilityWnd, &HeroAttributeWnd::AddFavorabilityWndPrefab);
     root.setActive(false);

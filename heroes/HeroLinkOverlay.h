@@ -25,7 +25,8 @@ public:
     std::function<void()> PlayHeartAni;
     std::function<void(int32_t)> UpdateFavorabilityLevel;
     std::function<void()> SkipLevelupAction;
-    Velmo::Engine::AssetRef<FavorabilityBuffWnd> BuffWnd{"HeroLinkOverlay.BuffWnd"};
+    // The bonus panel copied from its template when first shown.
+    Velmo::Engine::Ref<FavorabilityBuffWnd> BuffWnd;
 
     void Open(HeroPtr hero);
     void Close();

@@ -47,6 +47,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
         HeroExtensions::GiveCostSlot(cell.window());
         cell.image("Icon", &CostItemObj::m_ItemIcon);
         cell.label("Num", &CostItemObj::m_ItemNum);
+        CostItemObj::BuildRank(slot);
         cell.object("Magnifier", &CostItemObj::Magnifier);
         b.append(&W::CostItemObjs, cell.window());
         slot.setActive(false);
@@ -59,6 +60,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     ButtonText& text = b.add<ButtonText>("RankupBtn", &W::RankupBtnText);
     b.bind(text, &ButtonText::Word, b.label("RankupBtn/Text"));
     b.add<StringSettingToText>("RankupBtn/Text").StringId = W::ButtonTextId;
+    b.image("RankupBtn/Prompt", nullptr, "common_red_dot");
     b.object("RankupBtn/Prompt", &W::Prompt).setActive(false);
     b.button("EffectMask", &W::SkipEffect);
     b.fill("EffectMask");

@@ -79,7 +79,8 @@ public:
     bool CanOpenSource = false;
     Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"HeroRankupWnd.HeroLevel"};
     std::string AlertWord;
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RankUpAni{"HeroRankupWnd.RankUpAni"};
+    // The effect copied from its template while it plays.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankUpAni;
     std::shared_ptr<SoundPlayer> RankUpSoundPlayer;
 
     // Called by the hero window.

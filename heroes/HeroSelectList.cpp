@@ -20,6 +20,7 @@
 #include "ui/UIHost.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/ListReload.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -432,12 +433,17 @@ void BuildCard(SceneObject& cell) {
     c.image("StyleB", &HeroSelectListObj::StyleB);
     c.label("HeroLevel", &HeroSelectListObj::HeroLevel);
     c.label("HeroName", &HeroSelectListObj::HeroName);
+    // The darkening lies over the whole card.
+    Image& black = c.image("BlackPic", nullptr, "common_white");
+    black.color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+    black.transform().setRectMode(Transform::RectMode::Fill);
     c.object("BlackPic", &HeroSelectListObj::BlackPic).setActive(false);
     for (int i = 0; i < 5; ++i) {
-        SceneObject& mark = c.object("ExceedPics/" + std::to_string(i));
+        SceneObject& mark = c.image("ExceedPics/" + std::to_string(i), nullptr, "hero_exceed_star").sceneObject();
         mark.setActive(false);
         c.append(&HeroSelectListObj::ExceedPics, mark);
     }
+    c.image("Prompt", nullptr, "common_red_dot");
     c.object("Prompt", &HeroSelectListObj::Prompt).setActive(false);
     c.button("", &HeroSelectListObj::ClickObj);
 }
@@ -458,6 +464,7 @@ void BuildHeroSelectList(SceneObject& root) {
     b.bind(&HeroSelectList::RightArrow, b.object("RightArrow"));
     b.button("OpenSelectBtn", &HeroSelectList::ClickOpenSelect);
     b.button("ReverseBtn", &HeroSelectList::ClickReverseBtn);
+    b.image("ReverseBtn/ReversePic", nullptr, "hero_sort_arrow");
     b.object("ReverseBtn/ReversePic", &HeroSelectList::ReversePic);
 
     RecyclingList& scroller = b.add<RecyclingList>("Scroller", &HeroSelectList::Scroller);
@@ -475,15 +482,19 @@ void BuildHeroSelectList(SceneObject& root) {
     panel.transform().setSize({1280.0f, 720.0f});
     for (int32_t group = 1; group <= 7; ++group) {
         const std::string path = "SortSelectArea/Element/" + std::to_string(group);
+        const std::string_view word = HeroExtensions::ElementWord(static_cast<Element>(group));
+        b.image(path, nullptr, "Filter_" + std::string(word));
         b.button(path, nullptr).onClick.bind(list, [group](HeroSelectList& l) { l.ClickElement(group); });
-        SceneObject& mark = b.object(path + "/Select");
+        SceneObject& mark = b.image(path + "/Select", nullptr, "hero_filter_select").sceneObject();
         mark.setActive(false);
         b.append(&HeroSelectList::SelectPics, mark);
     }
     for (int32_t style = 1; style <= 6; ++style) {
         const std::string path = "SortSelectArea/Style/" + std::to_string(style);
+        const std::string_view word = HeroExtensions::StyleWord(static_cast<GameCore::BattleSystem::StyleType>(style));
+        b.image(path, nullptr, "Filter_" + std::string(word));
         b.button(path, nullptr).onClick.bind(list, [style](HeroSelectList& l) { l.ClickStyle(style); });
-        SceneObject& mark = b.object(path + "/Select");
+        SceneObject& mark = b.image(path + "/Select", nullptr, "hero_filter_select").sceneObject();
         mark.setActive(false);
         b.append(&HeroSelectList::StyleSelectPics, mark);
     }
@@ -495,11 +506,16 @@ void BuildHeroSelectList(SceneObject& root) {
         });
     }
     for (int32_t key = 0; key <= 9; ++key) {
-        Button& tab = b.button("SortSelectArea/Sort/" + std::to_string(key), nullptr);
+        const std::string path = "SortSelectArea/Sort/" + std::to_string(key);
+        Button& tab = b.button(path, nullptr);
         tab.onClick.bind(list, [key](HeroSelectList& l) { l.ClickSortTab(key); });
         b.append(&HeroSelectList::SortTabs, tab);
+        b.label(path + "/Text");
+        b.add<StringSettingToText>(path + "/Text").StringId = LabelOf(static_cast<SortType>(key));
     }
+    b.image("SortSelectArea/OkBtn", nullptr, "hero_filter_ok");
     b.button("SortSelectArea/OkBtn", &HeroSelectList::StartSelectAndSort);
+    b.image("SortSelectArea/ClearBtn", nullptr, "hero_filter_clear");
     b.button("SortSelectArea/ClearBtn", &HeroSelectList::ClearSelect);
     panel.setActive(false);
 }

@@ -301,9 +301,11 @@ void BuildHeroSelectWnd(SceneObject& root) {
     scroller.cellSize = {660.0f, HeroSelectWnd::RowHeight};
     scroller.transform().setSize({660.0f, 3.0f * HeroSelectWnd::RowHeight});
     SceneObject& row = b.object("Scroller/MultiHeroObj");
+    // The row template stays hidden from the start: only its copies make their cards.
+    row.setActive(false);
     auto& multi = row.addComponent<MultiHeroObj>();
-    // Each row copies the card three times when it is made.
-    SceneObject& card = b.object("CardTemplate");
+    // Each row copies the card three times when it is made, from the template it carries.
+    SceneObject& card = b.object("Scroller/MultiHeroObj/CardTemplate");
     {
         WindowBuilder<HeroObj> c(card);
         c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);

@@ -57,7 +57,9 @@ void BuildHeroSkillObj(SceneObject& root) {
     b.window().ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
     b.image("", nullptr);
     b.image("SkillPic", &HeroSkillObj::SkillPic);
+    b.image("SelectPic", nullptr, "hero_skill_select");
     b.object("SelectPic", &HeroSkillObj::SelectPic).setActive(false);
+    b.image("UpPic", nullptr, "common_up_arrow");
     b.object("UpPic", &HeroSkillObj::UpPic).setActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -184,7 +185,7 @@ void HeroStrengthenSkillWnd::UpdateSkillText() {
     else if (s->Level < TopLevel)
         SkillLevel->setText("Lv" + std::to_string(s->Level) + "/" + std::to_string(top));
     else
-        SkillLevel->setText(Text::GetString(settings, 5262));
+        SkillLevel->setText(Text::GetString(settings, TopLevelText));
 }
 
 void HeroStrengthenSkillWnd::SkillAreaUpdateItem() {
@@ -419,20 +420,26 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     b.label("Panel/SkillNameArea/SkillCD", &HeroStrengthenSkillWnd::SkillCD);
     b.label("Panel/SkillComment", &HeroStrengthenSkillWnd::SkillComment);
     b.object("Panel/NeedItemArea", &HeroStrengthenSkillWnd::NeedItemArea);
+    b.image("Panel/NeedItemAreaMax", nullptr, "hero_max_notice_bg");
     b.object("Panel/NeedItemAreaMax", &HeroStrengthenSkillWnd::NeedItemAreaMax).setActive(false);
+    b.label("Panel/NeedItemAreaMax/Text");
+    b.add<StringSettingToText>("Panel/NeedItemAreaMax/Text").StringId = HeroStrengthenSkillWnd::TopLevelText;
     for (int i = 0; i < 4; ++i) {
         auto& slot = b.add<CostItemObj>("Panel/NeedItemArea/CostItemObj" + std::to_string(i));
         WindowBuilder<CostItemObj> s(slot.sceneObject());
         HeroExtensions::GiveCostSlot(slot);
         s.image("ItemIcon", &CostItemObj::m_ItemIcon);
         s.label("ItemNum", &CostItemObj::m_ItemNum);
+        CostItemObj::BuildRank(slot.sceneObject());
         s.object("Magnifier", &CostItemObj::Magnifier);
         b.append(&HeroStrengthenSkillWnd::CostItemObjs, slot);
     }
     b.label("Panel/NeedItemArea/NeedMoney", &HeroStrengthenSkillWnd::NeedMoney);
     b.label("Panel/TotalMoney", &HeroStrengthenSkillWnd::TotalMoney);
+    b.image("Panel/StrengthenBtn", nullptr, "hero_strengthen_btn");
     b.button("Panel/StrengthenBtn", &HeroStrengthenSkillWnd::ClickStrengthenBtn);
     b.bind(&HeroStrengthenSkillWnd::StrengthenBtn, *b.part("Panel/StrengthenBtn").getComponent<Image>());
+    b.image("Panel/StrengthenBtn/Prompt", nullptr, "common_red_dot");
     b.object("Panel/StrengthenBtn/Prompt", &HeroStrengthenSkillWnd::Prompt).setActive(false);
     b.object("CheckWnd", &HeroStrengthenSkillWnd::CheckWnd).setActive(false);
     b.image("CheckWnd/SkillPic", &HeroStrengthenSkillWnd::CheckSkillPic);
@@ -454,6 +461,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
         [](SceneObject& ani) {
             WindowBuilder<HeroSkillUpAni> a(ani);
             a.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+            a.image("Light", nullptr, "hero_skill_up_light");
             a.image("SkillIcon", &HeroSkillUpAni::SkillIcon);
         },
         &HeroStrengthenSkillWnd::SkillUpAniPrefab);

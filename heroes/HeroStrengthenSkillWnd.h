@@ -44,6 +44,8 @@ public:
     static constexpr const char* Path = "GUI/HeroWnd/HeroStrengthenSkillWnd";
     static constexpr float CellHeight = 75.0f;
     static constexpr int32_t TopLevel = 10;
+    // The skill at its top level: the level text and the notice in place of the materials.
+    static constexpr uint32_t TopLevelText = 5262;
     static constexpr float EffectMinSeconds = 3.5f;
 
     Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"HeroStrengthenSkillWnd.Scroller"};
@@ -85,7 +87,8 @@ public:
     const SkillSetting* SelectSkillXml = nullptr;
     bool IsClickStart = false;
     const SkillSetting* SkillXml = nullptr;
-    Velmo::Engine::AssetRef<HeroSkillUpAni> SkillUpAni{"HeroStrengthenSkillWnd.SkillUpAni"};
+    // The effect copied from its template while it plays.
+    Velmo::Engine::Ref<HeroSkillUpAni> SkillUpAni;
     std::shared_ptr<SoundPlayer> LevelUpSound;
 
     void SetData(HeroPtr hero, bool isStyleA, bool canOpenSource);

@@ -104,7 +104,7 @@ void BuildHeroWnd(SceneObject& root) {
     b.image(d + "Info/ElementPic", &HeroWnd::ElementPic);
     b.button(d + "Info/Exceed", &HeroWnd::OpenExceedInfo);
     for (int i = 0; i < 5; ++i) {
-        SceneObject& star = b.object(d + "Info/Exceed/" + std::to_string(i));
+        SceneObject& star = b.image(d + "Info/Exceed/" + std::to_string(i), nullptr, "hero_exceed_star").sceneObject();
         star.setActive(false);
         b.append(&HeroWnd::ExceedPics, star);
     }
@@ -113,7 +113,8 @@ void BuildHeroWnd(SceneObject& root) {
     b.image(d + "StyleParent/StyleA", &HeroWnd::StyleA).transform().setLocalPosition({440.0f, 200.0f, 0.0f});
     b.image(d + "StyleParent/StyleB", &HeroWnd::StyleB).transform().setLocalPosition({540.0f, 200.0f, 0.0f});
     for (int i = 0; i < 2; ++i) {
-        SceneObject& mark = b.object(d + "StyleParent/SelectStylePic/" + std::to_string(i));
+        SceneObject& mark =
+            b.image(d + "StyleParent/SelectStylePic/" + std::to_string(i), nullptr, "hero_style_select").sceneObject();
         mark.setActive(i == 0);
         b.append(&HeroWnd::SelectStylePic, mark);
     }
@@ -139,11 +140,18 @@ void BuildHeroWnd(SceneObject& root) {
         Button& button = b.button(d + "TabPics/" + std::to_string(tab), nullptr, field);
         button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });
     }
-    b.object(d + "Tabs/1/EquipMark", &HeroWnd::EquipMark).setActive(false);
-    b.object(d + "Tabs/2/SkillMark", &HeroWnd::SkillMark).setActive(false);
-    b.object(d + "Tabs/3/LevelMark", &HeroWnd::LevelMark).setActive(false);
-    b.object(d + "Tabs/4/RankupMark", &HeroWnd::RankupMark).setActive(false);
+    const std::pair<const char*, AssetRef<SceneObject> HeroWnd::*> dots[] = {{"Tabs/1/EquipMark", &HeroWnd::EquipMark},
+                                                                             {"Tabs/2/SkillMark", &HeroWnd::SkillMark},
+                                                                             {"Tabs/3/LevelMark", &HeroWnd::LevelMark},
+                                                                             {"Tabs/4/RankupMark", &HeroWnd::RankupMark}};
+    for (const auto& [path, field] : dots) {
+        SceneObject& dot = b.image(d + path, nullptr, "common_red_dot").sceneObject();
+        b.bind(field, dot);
+        dot.setActive(false);
+    }
+    b.image(d + "Tabs/2/SkillLevelUpLock", nullptr, "common_lock");
     b.object(d + "Tabs/2/SkillLevelUpLock", &HeroWnd::SkillLevelUpLock).setActive(false);
+    b.image(d + "Tabs/4/HeroRankUpLock", nullptr, "common_lock");
     b.object(d + "Tabs/4/HeroRankUpLock", &HeroWnd::HeroRankUpLock).setActive(false);
     b.object(d + "ExceedInfoPart", &HeroWnd::ExceedInfoPart);
     b.object("Panel/ShowHeroPicPart", &HeroWnd::ShowHeroPicPart);

@@ -95,7 +95,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectAdventurerPart{"HeroWnd.SelectAdventurerPart"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> AdventurerDataPart{"HeroWnd.AdventurerDataPart"};
     Velmo::Engine::AssetRef<HeroSelectList> HeroSelectListPrefab{"HeroWnd.HeroSelectListPrefab"};
-    Velmo::Engine::AssetRef<HeroSelectList> SelectList{"HeroWnd.SelectList"};
+    // The list copied from its template at the first opening.
+    Velmo::Engine::Ref<HeroSelectList> SelectList;
 
     // Header.
     Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroName{"HeroWnd.HeroName"};
@@ -156,20 +157,21 @@ public:
     std::array<Velmo::Engine::Ref<Velmo::Engine::SceneObject>, TabCount> Panels{};
     // Templates of the panels and popups, and the copies made of them.
     Velmo::Engine::AssetRef<HeroAttributeWnd> HeroAttributeWndPrefab{"HeroWnd.HeroAttributeWndPrefab"};
-    Velmo::Engine::AssetRef<HeroAttributeWnd> AttributeWnd{"HeroWnd.AttributeWnd"};
+    Velmo::Engine::Ref<HeroAttributeWnd> AttributeWnd;
     Velmo::Engine::AssetRef<HeroStrengthenSkillWnd> HeroStrengthenSkillWndPrefab{
         "HeroWnd.HeroStrengthenSkillWndPrefab"};
-    Velmo::Engine::AssetRef<HeroStrengthenSkillWnd> SkillWnd{"HeroWnd.SkillWnd"};
+    Velmo::Engine::Ref<HeroStrengthenSkillWnd> SkillWnd;
     Velmo::Engine::AssetRef<HeroAddExpWnd> HeroAddExpWndPrefab{"HeroWnd.HeroAddExpWndPrefab"};
-    Velmo::Engine::AssetRef<HeroAddExpWnd> AddExpWnd{"HeroWnd.AddExpWnd"};
+    Velmo::Engine::Ref<HeroAddExpWnd> AddExpWnd;
     Velmo::Engine::AssetRef<HeroRankupWnd> HeroRankupWndPrefab{"HeroWnd.HeroRankupWndPrefab"};
-    Velmo::Engine::AssetRef<HeroRankupWnd> RankupWnd{"HeroWnd.RankupWnd"};
+    Velmo::Engine::Ref<HeroRankupWnd> RankupWnd;
     Velmo::Engine::AssetRef<HeroStyleWnd> HeroStyleWndPrefab{"HeroWnd.HeroStyleWndPrefab"};
-    Velmo::Engine::AssetRef<HeroStyleWnd> StyleWnd{"HeroWnd.StyleWnd"};
+    Velmo::Engine::Ref<HeroStyleWnd> StyleWnd;
     Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoPrefab{"HeroWnd.ExceedInfoPrefab"};
-    Velmo::Engine::AssetRef<ExceedInfo> ExceedInfoWnd{"HeroWnd.ExceedInfoWnd"};
+    // The popup and the viewer copied from their templates when first opened.
+    Velmo::Engine::Ref<ExceedInfo> ExceedInfoWnd;
     Velmo::Engine::AssetRef<ShowHeroPic> ShowHeroPicPrefab{"HeroWnd.ShowHeroPicPrefab"};
-    Velmo::Engine::AssetRef<ShowHeroPic> ShowHeroPicWnd{"HeroWnd.ShowHeroPicWnd"};
+    Velmo::Engine::Ref<ShowHeroPic> ShowHeroPicWnd;
     Velmo::Engine::AssetRef<StyleInfoWnd> StyleInfoWndPrefab{"HeroWnd.StyleInfoWndPrefab"};
 
     // Picture caches per hero book, and the path of every picture kept, whose bundle reference the

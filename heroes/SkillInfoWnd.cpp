@@ -26,6 +26,7 @@ void BuildSkillInfoWnd(SceneObject& root) {
     b.label("Panel/SkillType", &SkillInfoWnd::SkillType);
     b.label("Panel/SkillTarget", &SkillInfoWnd::SkillTarget);
     b.image("Panel/SkillPic", &SkillInfoWnd::SkillPic);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &SkillInfoWnd::CloseWnd);
     root.setActive(false);
 }

@@ -194,15 +194,19 @@ void BuildEditHeroUnit(SceneObject& root) {
     b.object("HeroInfo/ElementObj", &EditHeroUnit::m_ElementObj);
     b.image("HeroInfo/ElementObj/AttributeBall", &EditHeroUnit::m_AttributeBall);
     b.label("HeroInfo/HeroLevel", &EditHeroUnit::m_HeroLevel);
+    b.image("HeroInfo/SelectBg", nullptr, "team_unit_select");
     b.object("HeroInfo/SelectBg", &EditHeroUnit::m_SelectBg).setActive(false);
     b.object("HeroInfo/EditArea", &EditHeroUnit::m_EditArea).setActive(false);
     b.label("HeroInfo/EditArea/SelectText", &EditHeroUnit::m_SelectText);
+    b.image("HeroInfo/IsExploreing", nullptr, "team_unit_exploring");
     b.object("HeroInfo/IsExploreing", &EditHeroUnit::IsExploreingPart).setActive(false);
+    b.image("HeroInfo/CostError", nullptr, "team_unit_cost_error");
     b.object("HeroInfo/CostError", &EditHeroUnit::CostError).setActive(false);
     // The preview button is a small mark in the cell's top left corner: a tap on the rest of the
     // cell picks the hero, whatever size the pictures take.
     Button& preview = b.button("HeroInfo/PreviewBtn", &EditHeroUnit::RefreshHero);
     preview.transform().setSize({40.0f, 40.0f});
     preview.transform().setLocalPosition({-95.0f, 25.0f, 0.0f});
+    b.image("Dismount", nullptr, "team_unit_dismount");
     b.object("Dismount", &EditHeroUnit::m_Dismount).setActive(false);
 }

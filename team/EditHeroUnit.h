@@ -57,7 +57,8 @@ public:
     static constexpr float CellX = 119.5f;
 
     Velmo::Engine::AssetRef<EditHeroUnit> EditHeroUnitPrefab{"MultiHeroUnits.EditHeroUnitPrefab"};
-    Velmo::Engine::AssetRefs<EditHeroUnit> RowHeroUnits{"MultiHeroUnits.RowHeroUnits"};
+    // The row's cells, copied from the cell template as the row is first filled.
+    std::vector<Velmo::Engine::Ref<EditHeroUnit>> RowHeroUnits;
 
     void SetData(const std::vector<HeroPtr>& list, size_t startingIndex, CellAction clickAction,
                  CellAction clickRelease, std::function<void(const HeroPtr&)> refreshAction, const HeroPtr& hero,

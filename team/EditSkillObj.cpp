@@ -1,5 +1,7 @@
 #include "team/EditSkillObj.h"
 
+#include <utility>
+
 #include "app/GData.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/Sprite.h"
@@ -101,6 +103,11 @@ void BuildEditSkillObj(SceneObject& root) {
     b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
     b.image("SkillPic", &EditSkillObj::m_SkillPic);
+    const std::pair<const char*, const char*> marks[] = {{"SelectPic", "hero_skill_select"},
+                                                         {"LockPic", "common_lock"},
+                                                         {"ChainPic", "team_skill_chain"},
+                                                         {"Line", "team_skill_line"}};
+    for (const auto& [name, sprite] : marks) b.image(name, nullptr, sprite);
     b.object("SelectPic", &EditSkillObj::m_SelectPic).setActive(false);
     b.object("LockPic", &EditSkillObj::m_LockPic).setActive(false);
     b.object("ChainPic", &EditSkillObj::m_ChainPic).setActive(false);

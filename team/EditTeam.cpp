@@ -334,21 +334,27 @@ void BuildEditTeam(SceneObject& root) {
     // The team pages are dragged anywhere over the window.
     b.fill("TeamDrag");
     for (int32_t i = 0; i < EditTeam::TeamCount; ++i) {
+        b.image("Teams/Team" + std::to_string(i), nullptr, "team_page_dot");
         Button& team = b.button("Teams/Team" + std::to_string(i), nullptr);
         team.onClick.bind(b.window(), [i](EditTeam& w) { w.ClickTeamObj(i); });
         b.append(&EditTeam::Teams, team);
     }
+    b.image("RightArrow", nullptr, "common_arrow_right");
     b.button("RightArrow", nullptr).onClick.bind(b.window(), [](EditTeam& w) { w.ClickNextTeam(true); });
+    b.image("LeftArrow", nullptr, "common_arrow_left");
     b.button("LeftArrow", nullptr).onClick.bind(b.window(), [](EditTeam& w) { w.ClickNextTeam(false); });
     b.part("RightArrow", &EditTeam::RightArrow);
     b.part("LeftArrow", &EditTeam::LeftArrow);
     b.label("Name/NameText", &EditTeam::m_InputField, "");
+    b.image("Name/EditBtn", nullptr, "team_name_edit");
     b.button("Name/EditBtn", &EditTeam::ClickEditBtn);
     b.label("TotalCost", &EditTeam::TotalCost, "");
     for (Button* mode : {&b.button("DetailBtn", &EditTeam::ClickDetailBtn, &EditTeam::DetailBtn),
                          &b.button("SwitchPosBtn", &EditTeam::ClickCanDrag, &EditTeam::SwitchPosBtn)})
         TeamHeroes::SetSwitchLook(mode, false, TeamHeroes::OrangeSwitch, TeamHeroes::BlueSwitch);
+    b.image("ClearBtn", nullptr, "team_clear_btn");
     b.button("ClearBtn", &EditTeam::ClickClearBtn);
+    b.image("AutoBtn", nullptr, "team_auto_btn");
     b.button("AutoBtn", &EditTeam::OpenAutoArea);
     b.object("AutoParent", &EditTeam::AutoParent).setActive(false);
     b.button("AutoParent/ConfirmBtn", &EditTeam::ClickAutoEdit);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <tuple>
 
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/GData.h"
@@ -484,8 +485,8 @@ void EditTeamSelectWnd::SetElement(const HeroPtr& hero) {
     GUIExtensions::SetText(HeroLevel.get(), LevelText(hero->Level, cap));
     GUIExtensions::SetText(HeroCost.get(), std::to_string(row->Cost));
     GUIExtensions::SetText(HeroFavorabilityLevel.get(), std::to_string(hero->FavorabilityLevel));
-    if (m_StyleA) m_StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(battle->StyleA(), ""));
-    if (m_StyleB) m_StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(battle->StyleB(), ""));
+    HeroExtensions::SetStylePic(battle->StyleA(), m_StyleA.get(), StyleAtlas, "{0}");
+    HeroExtensions::SetStylePic(battle->StyleB(), m_StyleB.get(), StyleAtlas, "{0}");
     HeroExtensions::SetRankPic(row->Rank, m_Rank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(row->Element, m_AttributeBall.get(), ElementAtlas, "{0}");
     if (m_HeroSD) {
@@ -788,6 +789,8 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     EditTeamSelectWnd& wnd = b.window();
     wnd.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
     wnd.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    // The style emblems take a press.
+    wnd.StyleAtlas = TeamHeroes::StyleAtlas();
     wnd.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);
     // Its own canvas draws in its parent's order: the order its opener sets counts only where the
     // canvas overrides it, and this one does not, so the picker lies over the page that opens it.
@@ -843,12 +846,12 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     b.bind(&EditTeamSelectWnd::LongPressStyleAEvent, b.part(d + "StyleA").addComponent<LongPressEvent>());
     b.image(d + "StyleB", &EditTeamSelectWnd::m_StyleB);
     b.bind(&EditTeamSelectWnd::LongPressStyleBEvent, b.part(d + "StyleB").addComponent<LongPressEvent>());
-    b.append(&EditTeamSelectWnd::m_SelectStyles, b.object(d + "SelectStyleA"));
-    SceneObject& frameB = b.object(d + "SelectStyleB");
+    b.append(&EditTeamSelectWnd::m_SelectStyles, b.image(d + "SelectStyleA", nullptr, "hero_style_select").sceneObject());
+    SceneObject& frameB = b.image(d + "SelectStyleB", nullptr, "hero_style_select").sceneObject();
     frameB.setActive(false);
     b.append(&EditTeamSelectWnd::m_SelectStyles, frameB);
     for (int32_t i = 0; i < 5; ++i) {
-        SceneObject& pic = b.object(d + "Exceed/" + std::to_string(i));
+        SceneObject& pic = b.image(d + "Exceed/" + std::to_string(i), nullptr, "hero_exceed_star").sceneObject();
         pic.setActive(false);
         b.append(&EditTeamSelectWnd::ExceedPics, pic);
     }
@@ -862,10 +865,17 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     SceneObject& content = b.object(d + "Skills/Content", &EditTeamSelectWnd::m_SkillObjTrans);
     skills.content = &content.transform();
     skills.onValueChanged.bind(wnd, [](EditTeamSelectWnd& w, Vector2) { w.SetSkillArrow(); });
-    b.object(d + "LeftBlack", &EditTeamSelectWnd::LeftBlack);
-    b.object(d + "LeftYellow", &EditTeamSelectWnd::LeftYellow).setActive(false);
-    b.object(d + "RightBlack", &EditTeamSelectWnd::RightBlack);
-    b.object(d + "RightYellow", &EditTeamSelectWnd::RightYellow).setActive(false);
+    // The skill strip's arrows: yellow where there are more skills that way, black where not.
+    const std::tuple<const char*, Ref<SceneObject> EditTeamSelectWnd::*, const char*, bool> arrows[] = {
+        {"LeftBlack", &EditTeamSelectWnd::LeftBlack, "team_arrow_left_black", true},
+        {"LeftYellow", &EditTeamSelectWnd::LeftYellow, "team_arrow_left_yellow", false},
+        {"RightBlack", &EditTeamSelectWnd::RightBlack, "team_arrow_right_black", true},
+        {"RightYellow", &EditTeamSelectWnd::RightYellow, "team_arrow_right_yellow", false}};
+    for (const auto& [name, field, sprite, shown] : arrows) {
+        SceneObject& arrow = b.image(d + name, nullptr, sprite).sceneObject();
+        b.bind(field, arrow);
+        arrow.setActive(shown);
+    }
     b.button(d + "NextSkillBtn", &EditTeamSelectWnd::ClickNextSkill);
     b.button(d + "LastSkillBtn", &EditTeamSelectWnd::ClickLastSkill);
     b.label(d + "SkillName", &EditTeamSelectWnd::SkillName);

@@ -40,6 +40,7 @@ void BuildEditTeamWnd(SceneObject& root) {
     }
     Button& support = b.button("Tabs/SupportBtnImage", nullptr, &EditTeamWnd::SupportBtnImage);
     support.onClick.bind(b.window(), [](EditTeamWnd& w) { w.ClickTabBtn(1); });
+    b.image("Tabs/Mark", nullptr, "common_red_dot");
     b.object("Tabs/Mark", &EditTeamWnd::Mark).setActive(false);
     b.button("HomeBtn", &EditTeamWnd::ClickHomeBtn);
     root.setActive(false);

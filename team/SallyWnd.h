@@ -19,8 +19,9 @@ public:
     // Over the main canvas (0), under the dialogs' canvas (10).
     static constexpr int SortingOrder = 1;
 
-    Velmo::Engine::AssetRef<SupportSelect> SupportSelectPage{"SallyWnd.SupportSelectPage"};
-    Velmo::Engine::AssetRef<TeamSelect> TeamSelectPage{"SallyWnd.TeamSelectPage"};
+    // The two pages, made from their assets when the window first opens.
+    Velmo::Engine::Ref<SupportSelect> SupportSelectPage;
+    Velmo::Engine::Ref<TeamSelect> TeamSelectPage;
     std::shared_ptr<SallyInfo> Info;
 
     // Opens the window for `info` under `parent`; a missing asset ends it without a window.

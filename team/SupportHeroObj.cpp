@@ -126,8 +126,8 @@ void SupportHeroObj::SetData(TeamHeroes::BattleHeroPtr hero) {
     Show(HeroPart, false);
     Show(NonePart, true);
     if (const std::string slot = SlotName(m_Element); !slot.empty()) {
-        if (TopSlot) TopSlot->sprite = std::make_shared<Sprite>(slot);
-        if (BottomSlot) BottomSlot->sprite = std::make_shared<Sprite>(slot);
+        if (TopSlot && SupportAtlas) TopSlot->sprite = SupportAtlas->getSprite(slot);
+        if (BottomSlot && SupportAtlas) BottomSlot->sprite = SupportAtlas->getSprite(slot);
         if (TopElement && ElementAtlas) TopElement->sprite = ElementAtlas->getSprite(slot);
     }
     ShowLayout();
@@ -163,16 +163,8 @@ void SupportHeroObj::SetData(TeamHeroes::BattleHeroPtr hero) {
 
 void SupportHeroObj::ShowStats() {
     if (!Hero) return;
-    if (StyleA)
-        StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (StyleB)
-        StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
-    if (DetailStyleA)
-        DetailStyleA->sprite =
-            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (DetailStyleB)
-        DetailStyleB->sprite =
-            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    TeamHeroes::SetStylePics(*Hero, IsStyleA, StyleA.get(), StyleB.get(), StyleAtlas);
+    TeamHeroes::SetStylePics(*Hero, IsStyleA, DetailStyleA.get(), DetailStyleB.get(), StyleAtlas);
     if (DetailInfoBackground)
         DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
     if (const auto* style = IsStyleA ? Hero->StyleA() : Hero->StyleB()) Hero->ChangeStyle(style->Id);
@@ -219,12 +211,21 @@ void BuildSupportHeroObj(SceneObject& root) {
     elements.emplace_back("None");
     card.ElementAtlas = Atlases::Named("HeroElementAtlas", std::move(elements));
     card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    card.StyleAtlas = TeamHeroes::StyleAtlas();
+    std::vector<std::string> slots;
+    using Element = SupportHeroObj::Element;
+    for (const Element element :
+         {Element::NONE, Element::LAND, Element::WATER, Element::FIRE, Element::WIND, Element::LIGHT, Element::DARK})
+        slots.push_back(SupportHeroObj::SlotName(element));
+    card.SupportAtlas = Atlases::Named("EditSupportAtlas", std::move(slots));
     // A card stands where its page places it, with a size of its own.
     root.transform().setSize({170.0f, 240.0f});
     b.button("", &SupportHeroObj::ClickObj);
     b.image("TopSlot", &SupportHeroObj::TopSlot);
     b.image("BottomSlot", &SupportHeroObj::BottomSlot);
+    b.image("Mark", nullptr, "common_red_dot");
     b.object("Mark", &SupportHeroObj::Mark).setActive(false);
+    b.image("NonePart", nullptr, "team_support_none");
     b.object("NonePart", &SupportHeroObj::NonePart);
     b.object("HeroPart", &SupportHeroObj::HeroPart).setActive(false);
     b.image("TopElement", &SupportHeroObj::TopElement);

@@ -73,6 +73,9 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> DetailHeroCost{"SupportHeroObj.DetailHeroCost"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"SupportHeroObj.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportHeroObj.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"SupportHeroObj.StyleAtlas"};
+    // The page's own pictures: the slot frames by slot name.
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SupportAtlas{"SupportHeroObj.SupportAtlas"};
     Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> InfoTweenA{"SupportHeroObj.InfoTweenA"};
     Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> DetailInfoTweenA{"SupportHeroObj.DetailInfoTweenA"};
     Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> InfoTweenP{"SupportHeroObj.InfoTweenP"};

@@ -8,6 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/PointerEvents.h"
+#include "engine/UI/WindowBuilder.h"
 
 using namespace Velmo::Engine;
 
@@ -27,9 +28,15 @@ SupportHeroUnit& SupportList::MakeCard(const char* name, float x) {
     auto part = [&](const char* partName, SceneObject& under) {
         return Ref<SceneObject>(&scene()->createObject(partName, &under));
     };
-    unit.CoverBackground = part("CoverBackground", card);
+    // The card's back, its frame and its blank face are pictures.
+    auto picture = [&](const char* partName, SceneObject& under, const char* sprite) {
+        SceneObject& o = scene()->createObject(partName, &under);
+        o.addComponent<Image>().sprite = WindowBuilder<SupportList>::spriteNamed(sprite);
+        return Ref<SceneObject>(&o);
+    };
+    unit.CoverBackground = picture("CoverBackground", card, "support_card_back");
     unit.HidePart = part("HidePart", card);
-    unit.SelectFrame = part("SelectFrame", card);
+    unit.SelectFrame = picture("SelectFrame", card, "support_card_select");
     // The face, blank or a hero's, lies inside HidePart, which the card's back hides.
     SceneObject& face = *unit.HidePart;
     auto label = [&](const char* partName) {
@@ -38,7 +45,7 @@ SupportHeroUnit& SupportList::MakeCard(const char* name, float x) {
     auto image = [&](const char* partName) {
         return Ref<Image>(&scene()->createObject(partName, &face).addComponent<Image>());
     };
-    unit.NoneBakground = part("NoneBakground", face);
+    unit.NoneBakground = picture("NoneBakground", face, "support_card_none");
     unit.RankBackground = image("RankBackground");
     unit.HeroPic = image("HeroPic");
     unit.HeroElement = image("HeroElement");

@@ -26,7 +26,9 @@ public:
     static constexpr float WideAspect = 1.7778f;
 
     Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"SupportList.MainCamera"};
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CardParent{"SupportList.CardParent"};
+    // The cards' parent; the carousel itself when the asset names none.
+    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CardParent{"SupportList.CardParent",
+                                                                   Velmo::Engine::AssetNeed::Optional};
     // Handed to every card.
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SupportHeroUnitAtlas{"SupportList.SupportHeroUnitAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"SupportList.RankAtlas"};

@@ -39,6 +39,8 @@ std::string RelationSprite(SupportInfo::RelationType relation) {
     return {};
 }
 
+constexpr const char* StyleFormat = "Style_{0}";
+
 std::string BadgeLine(const std::string& name) {
     return GameSettingContextExtensions::Format(GData::Settings(), SupportSelect::BadgeNameText, name);
 }
@@ -106,19 +108,18 @@ void SupportSelect::UpdateSelectInfo(const SupportInfoPtr& info) {
     if (Relation) {
         const std::string sprite = RelationSprite(info->Relation);
         Relation->sceneObject().setActive(!sprite.empty());
-        if (!sprite.empty()) {
-            Relation->sprite = WindowBuilder<SupportSelect>::spriteNamed(sprite);
+        if (!sprite.empty() && SupportSelectAtlas) {
+            Relation->sprite = SupportSelectAtlas->getSprite(sprite);
             Relation->setNativeSize();
         }
     }
     if (SupportName) SupportName->setText(info->Name);
     if (HPValue) HPValue->setText(std::to_string(info->HP()));
     if (ATKValue) ATKValue->setText(std::to_string(info->ATK()));
-    auto style = [](const Ref<Image>& pic, const GameCore::BattleSystem::BattleStyleSetting* row) {
+    auto style = [this](const Ref<Image>& pic, const GameCore::BattleSystem::BattleStyleSetting* row) {
         if (!pic) return;
-        const std::string name = TeamHeroes::StylePicName(row, "");
-        pic->sceneObject().setActive(row != nullptr && !name.empty());
-        if (row && !name.empty()) pic->sprite = WindowBuilder<SupportSelect>::spriteNamed("Style_" + name);
+        pic->sceneObject().setActive(row != nullptr && !HeroExtensions::StyleWord(row->Style).empty());
+        HeroExtensions::SetStylePic(row, pic.get(), SupportSelectAtlas, StyleFormat);
     };
     style(StyleA, info->StyleA());
     style(StyleB, info->StyleB());
@@ -247,6 +248,11 @@ void Fade(Velmo::UI::TweenAlpha& tween) {
 
 void BuildSupportSelect(SceneObject& root) {
     WindowBuilder<SupportSelect> b(root);
+    std::vector<std::string> pictures = HeroExtensions::StyleSprites(StyleFormat);
+    for (const auto relation : {SupportInfo::RelationType::System, SupportInfo::RelationType::Stranger,
+                                SupportInfo::RelationType::Friend, SupportInfo::RelationType::Guild})
+        pictures.push_back(RelationSprite(relation));
+    b.window().SupportSelectAtlas = Atlases::Named("SupportSelectAtlas", std::move(pictures));
     SupportList& list = b.add<SupportList>("SupportList");
     b.bind(&SupportSelect::SupportListObj, list);
     WindowBuilder<SupportSelect>::bind(list, &SupportList::MainCamera, b.add<Camera>("SupportList/Camera"));
@@ -264,6 +270,7 @@ void BuildSupportSelect(SceneObject& root) {
     Fade(listFade);
     b.object("Elements/SelectElement", &SupportSelect::SelectElement);
     for (int32_t i = 0; i <= 6; ++i) {
+        b.image("Elements/Ball" + std::to_string(i), nullptr, "support_element_" + std::to_string(i));
         Button& ball = b.button("Elements/Ball" + std::to_string(i), nullptr);
         ball.transform().setLocalPosition({static_cast<float>(i) * 100.0f, 0, 0});
         ball.onClick.bind(b.window(), [i](SupportSelect& w) {
@@ -280,17 +287,23 @@ void BuildSupportSelect(SceneObject& root) {
     b.label("Info/ATKValue", &SupportSelect::ATKValue);
     b.image("Info/StyleA", &SupportSelect::StyleA);
     b.image("Info/StyleB", &SupportSelect::StyleB);
+    b.image("Info/StyleABtn", nullptr, "support_style_a");
     Button& styleA = b.button("Info/StyleABtn", nullptr);
     styleA.onClick.bind(b.window(), [](SupportSelect& w) { w.ClickStyle(true); });
+    b.image("Info/StyleBBtn", nullptr, "support_style_b");
     Button& styleB = b.button("Info/StyleBBtn", nullptr);
     styleB.onClick.bind(b.window(), [](SupportSelect& w) { w.ClickStyle(false); });
     b.append(&SupportSelect::SelectStyles, b.object("Info/StyleABtn/Frame"));
     b.append(&SupportSelect::SelectStyles, b.object("Info/StyleBBtn/Frame"));
+    b.image("Info/BadgeName", nullptr, "support_badge_bg");
     b.button("Info/BadgeName", &SupportSelect::ClickBadgeName);
     b.bind(&SupportSelect::BadgeName, b.add<Label>("Info/BadgeName/Text"));
     b.object("Info/BadgeName/Magnifier", &SupportSelect::Magnifier).setActive(false);
+    b.image("RefreshBtn", nullptr, "support_refresh_btn");
     b.button("RefreshBtn", &SupportSelect::ClickRefreshSupport);
+    b.image("EnterBtn", nullptr, "support_enter_btn");
     b.button("EnterBtn", &SupportSelect::ClickEnter);
+    b.image("BackBtn", nullptr, "BackBtn");
     b.button("BackBtn", &SupportSelect::ClickBack);
     // The element row slides down and the support's details slide up as the page comes on.
     SlideIn(b.add<Velmo::UI::TweenPosition>("Elements", &SupportSelect::TitleTweenPosition), {0.0f, 160.0f, 0.0f});

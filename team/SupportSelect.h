@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AssetRef.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -42,6 +44,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectElement{"SupportSelect.SelectElement"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Magnifier{"SupportSelect.Magnifier"};
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SupportElementBalls, MonsterElements, SelectStyles;
+    // The page's pictures: the owner's relation marks and the style emblems ("Style_Attack" ...).
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> SupportSelectAtlas{"SupportSelect.SupportSelectAtlas"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> Relation{"SupportSelect.Relation"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleA{"SupportSelect.StyleA"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleB{"SupportSelect.StyleB"};

@@ -46,18 +46,21 @@ public:
     // none) and where the choice goes. Filled by the hero picker; while empty a tap opens nothing.
     static inline std::function<void(Team&, EditTeamPtr, Velmo::Guid, std::function<void(TeamHeroes::HeroPtr)>)> OpenHeroPicker;
 
-    Velmo::Engine::AssetRefs<TeamHero> TeamHeros{"Team.TeamHeros"};
+    // The slots, made from the slot asset when the page starts.
+    std::vector<Velmo::Engine::Ref<TeamHero>> TeamHeros;
     EditTeamPtr Data;
     EditTeamPtr EditingTeam;
     TeamHeroes::BattleHeroPtr Support;
     Velmo::Engine::AssetRef<TeamHero> TargetHero{"Team.TargetHero"};
-    Velmo::Engine::AssetRef<TeamHero> DragHero{"Team.DragHero"};
+    // The slot being dragged, while one is.
+    Velmo::Engine::Ref<TeamHero> DragHero;
     bool IsTeamDrag = false;
     bool IsTeamMove = false;
     bool CanDrag = false;
     bool Started = false;
     // Where the hero picker is placed (the main canvas when none) and its canvas order.
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectHeroParent{"Team.SelectHeroParent"};
+    // Where the hero picker opens; given by the pager.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroParent;
     int32_t SortingOrder = -8;
     // The open hero picker, or none.
     Velmo::Engine::Ref<EditTeamSelectWnd> m_EditTeamSelectWnd;

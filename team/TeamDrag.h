@@ -27,7 +27,8 @@ public:
     static constexpr std::array<Velmo::Engine::Vector3, 3> EventTitlePosition = {
         {{-1280.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1280.0f, 0.0f, 0.0f}}};
 
-    Velmo::Engine::AssetRefs<Team> Teams{"TeamDrag.Teams"};
+    // The pages it made.
+    std::vector<Velmo::Engine::Ref<Team>> Teams;
     std::vector<EditTeamPtr> EditTeamDatas;
     int32_t SelectIndex = 0;
     TeamHeroes::BattleHeroPtr SelectSupportHero;

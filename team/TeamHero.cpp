@@ -139,23 +139,15 @@ void TeamHero::SetData(TeamHeroes::BattleHeroPtr hero) {
     SelectHeroUid = Velmo::Guid();
     if (PosPic) {
         PosPic->sceneObject().setActive(OpenPosPic);
-        if (OpenPosPic) PosPic->sprite = std::make_shared<Sprite>(Target >= 3 ? BenchPic : ForwardPic);
+        if (OpenPosPic) PosPic->sprite = Target >= 3 ? BenchPic.value() : ForwardPic.value();
     }
 }
 
 void TeamHero::ShowValues() {
     if (!Hero) return;
     IsStyleA = Hero->IsStyleA();
-    if (StyleA)
-        StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (StyleB)
-        StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
-    if (DetailStyleA)
-        DetailStyleA->sprite =
-            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (DetailStyleB)
-        DetailStyleB->sprite =
-            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    TeamHeroes::SetStylePics(*Hero, IsStyleA, StyleA.get(), StyleB.get(), StyleAtlas);
+    TeamHeroes::SetStylePics(*Hero, IsStyleA, DetailStyleA.get(), DetailStyleB.get(), StyleAtlas);
     if (DetailInfoBackground)
         DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
     using TeamHeroes::PercentText;
@@ -302,6 +294,9 @@ void BuildTeamHero(SceneObject& root) {
     TeamHero& slot = b.window();
     slot.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
     slot.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    slot.StyleAtlas = TeamHeroes::StyleAtlas();
+    slot.ForwardPic = WindowBuilder<TeamHero>::spriteNamed("team_forward");
+    slot.BenchPic = WindowBuilder<TeamHero>::spriteNamed("team_bench");
     slot.ClickSound = std::make_shared<AudioClip>("ClickTeamHero", 0.2f);
     slot.DragSound = std::make_shared<AudioClip>("DropTeamHero", 0.3f);
     // A slot stands where its team places it, with a size of its own.
@@ -341,10 +336,12 @@ void BuildTeamHero(SceneObject& root) {
         mark.setActive(false);
         b.window().SupportIcons.emplace_back(&mark);
     }
+    b.image("NonePart", nullptr, "team_slot_none");
     b.object("NonePart", &TeamHero::NonePart);
+    b.image("SupportPart", nullptr, "team_slot_support");
     b.object("SupportPart", &TeamHero::SupportPart);
     b.image("Background", &TeamHero::Background);
-    b.image("PosPic", &TeamHero::PosPic, "team_forward");
+    b.image("PosPic", &TeamHero::PosPic).sprite = slot.ForwardPic.value();
     b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA);
     b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB);
     b.button("HeroPart/HeroInfo/StyleA", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(true); });

@@ -78,6 +78,7 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailInfoBackground{"TeamHero.DetailInfoBackground"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ElementAtlas{"TeamHero.ElementAtlas"};
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> RankAtlas{"TeamHero.RankAtlas"};
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> StyleAtlas{"TeamHero.StyleAtlas"};
     // Catches the pointer while the slot rests; a held slot lets the one below take the drop.
     Velmo::Engine::AssetRef<Velmo::Engine::Image> Background{"TeamHero.Background"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> ClickSound{"TeamHero.ClickSound"};
@@ -92,8 +93,8 @@ public:
     // The picture row of the portrait shown, and every picture loaded, by asset path.
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     std::map<std::string, TeamHeroes::Cells::SpritePtr> LoadSprites;
-    std::string ForwardPic = "team_forward";
-    std::string BenchPic = "team_bench";
+    Velmo::Engine::AssetField<Velmo::Engine::Sprite> ForwardPic{"TeamHero.ForwardPic"};
+    Velmo::Engine::AssetField<Velmo::Engine::Sprite> BenchPic{"TeamHero.BenchPic"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroLevel{"TeamHero.HeroLevel"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroHP{"TeamHero.HeroHP"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> HeroAtk{"TeamHero.HeroAtk"};

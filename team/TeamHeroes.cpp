@@ -17,6 +17,7 @@
 #include "gamecore/HeroSystem/VoiceSetting.h"
 #include "app/Sound/SoundManager.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "heroes/HeroExtensions.h"
 
 namespace TeamHeroes {
 
@@ -84,11 +85,20 @@ std::optional<int32_t> CostLimit() {
     return row->PartyCostLimit;
 }
 
-std::string StylePicName(const GameCore::BattleSystem::BattleStyleSetting* style, const std::string& suffix) {
-    static const char* const Names[] = {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"};
-    const auto value = style ? static_cast<size_t>(style->Style) : 0;
-    if (value < 1 || value > 7) return {};
-    return Names[value - 1] + suffix;
+std::vector<std::string> StyleSprites() {
+    std::vector<std::string> names = HeroExtensions::StyleSprites("{0}");
+    for (std::string& dark : HeroExtensions::StyleSprites("{0}_Dark")) names.push_back(std::move(dark));
+    return names;
+}
+
+std::shared_ptr<Velmo::Engine::SpriteAtlas> StyleAtlas() {
+    return HeroExtensions::SizedAtlas("HeroStyleAtlas", StyleSprites(), {64.0f, 64.0f});
+}
+
+void SetStylePics(const GameCore::BattleSystem::Model::BattleHero& hero, bool styleAShown, Velmo::Engine::Image* styleA,
+                  Velmo::Engine::Image* styleB, const std::shared_ptr<Velmo::Engine::SpriteAtlas>& atlas) {
+    HeroExtensions::SetStylePic(hero.StyleA(), styleA, atlas, styleAShown ? "{0}" : "{0}_Dark");
+    HeroExtensions::SetStylePic(hero.StyleB(), styleB, atlas, styleAShown ? "{0}_Dark" : "{0}");
 }
 
 Percent PercentOf(float value) {

@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Assets/AssetRef.h"
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 
@@ -21,6 +23,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -42,9 +45,15 @@ int32_t Cost(const HeroPtr& hero);
 // PartyCostLimit of the player level's row; none without a row.
 std::optional<int32_t> CostLimit();
 
-// The picture name of a style row ("Attack" to "Special") with a suffix; empty for no row or
-// another style value.
-std::string StylePicName(const GameCore::BattleSystem::BattleStyleSetting* style, const std::string& suffix);
+// The emblems a team screen's style atlas holds: each style's word ("Attack" to "Special") for the
+// style shown, and the word with "_Dark" for the other one.
+std::vector<std::string> StyleSprites();
+// The team screens' style atlas: their style emblems are buttons, so each has a size to tap.
+std::shared_ptr<Velmo::Engine::SpriteAtlas> StyleAtlas();
+// The hero's two style emblems from the atlas at native size, the shown style's plain and the
+// other's dark; a missing row or a style outside 1 to 7 clears its picture.
+void SetStylePics(const GameCore::BattleSystem::Model::BattleHero& hero, bool styleAShown, Velmo::Engine::Image* styleA,
+                  Velmo::Engine::Image* styleB, const std::shared_ptr<Velmo::Engine::SpriteAtlas>& atlas);
 
 // The sign text (3154 for 0 or more, 3155 below) and floor(|value × 100|).
 struct Percent {

@@ -335,6 +335,7 @@ void BuildTeamSelect(SceneObject& root) {
     b.label("AP/StageAP", &TeamSelect::StageAP);
     b.label("Auto/OnText", &TeamSelect::OnText);
     b.label("Auto/OffText", &TeamSelect::OffText);
+    b.image("Auto/AutoBtn", nullptr, "team_auto_btn");
     b.button("Auto/AutoBtn", &TeamSelect::ClickAutoBtn);
     SceneObject& knob = b.object("Auto/AutoBtn/Knob", &TeamSelect::AutoBtn);
     auto& drag = knob.addComponent<PointerEvents>();
@@ -342,7 +343,9 @@ void BuildTeamSelect(SceneObject& root) {
     drag.drag.bind(b.window(), &TeamSelect::OnDragAuto);
     drag.endDrag.bind(b.window(), &TeamSelect::EndDragAuto);
     b.bind(&TeamSelect::AutoBtnTweenP, knob.addComponent<Velmo::UI::TweenPosition>());
+    b.image("SallyBtn", nullptr, "team_sally_btn");
     b.button("SallyBtn", &TeamSelect::ClickSally);
+    b.image("BackBtn", nullptr, "BackBtn");
     b.button("BackBtn", &TeamSelect::ClickBack);
     root.setActive(false);
 }

@@ -47,7 +47,8 @@ public:
     static inline std::function<std::function<void()>(std::function<void()>)> SubscribeAddAPResponse;
 
     std::shared_ptr<SallyInfo> Info;
-    Velmo::Engine::AssetRef<EditTeam> EditTeamObj{"TeamSelect.EditTeamObj"};
+    // The team panel, made from its asset when the page first opens.
+    Velmo::Engine::Ref<EditTeam> EditTeamObj;
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> EditTeamParent{"TeamSelect.EditTeamParent"};
     // From the sortie press until the battle request is refused or times out; a created battle
     // closes the window with it still set.

@@ -24,6 +24,8 @@ protected:
         GData::UninstallAll();
         GData::Install<HeroManager>();
         GData::Reset();
+        // The cells' atlases answer the loaded tables' names.
+        m_Host.TextTable = &GData::Settings();
         Exceed::Rows();
         EquipmentHeroParts::Install();
         m_Parent = &m_Scene.createObject("Parent", m_Host.Canvas);

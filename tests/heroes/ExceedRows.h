@@ -43,6 +43,7 @@ inline void HeroRow(uint32_t id, uint32_t baseGroup, uint32_t exceedGroup = Grou
     row->StyleA = 1;
     row->StyleB = 2;
     row->Rank = GameCore::HeroSystem::RankType::SR;
+    row->Element = GameCore::HeroSystem::Element::WATER;
     row->Name = "hero" + std::to_string(id);
     AddRow(GData::Settings().Hero, row);
     auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/GData.h"
 #include "core/Loggers/Logger.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Scene/Scene.h"
 #include "equipment/ItemManager.h"
 #include "gacha/ShopManager.h"
@@ -78,6 +80,7 @@ TEST_F(HeroExtensionsTest, ElementAndRankWordsNameTheSpriteAndSizeTheImage) {
 }
 
 TEST_F(HeroExtensionsTest, AMissingAtlasOrImageChangesNothingAndAMissingSpriteClearsIt) {
+    const std::vector<std::string> earlier = Engine::AssetAudit::Reports();
     Image& image = NewImage("Element");
     image.sprite = std::make_shared<Sprite>("before");
     HeroExtensions::SetElement(Element::FIRE, &image, nullptr, "{0}");
@@ -87,6 +90,12 @@ TEST_F(HeroExtensionsTest, AMissingAtlasOrImageChangesNothingAndAMissingSpriteCl
 
     HeroExtensions::SetElement(Element::FIRE, &image, Atlas({"Water"}), "{0}");
     EXPECT_EQ(image.sprite, nullptr);
+    // The missing sprite is asked for on purpose: the audit reports it, and it is no asset's gap,
+    // so the audit keeps only what came before.
+    const std::vector<std::string> reports = Engine::AssetAudit::Reports();
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "atlas 'atlas' has no sprite 'Fire'"), reports.end());
+    Engine::AssetAudit::Clear();
+    for (const std::string& gap : earlier) Engine::AssetAudit::Report(gap);
 }
 
 TEST_F(HeroExtensionsTest, BodyAndFaceArePlacedWithOppositeSigns) {

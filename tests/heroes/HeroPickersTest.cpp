@@ -12,6 +12,7 @@
 #include "app/Screens/MainScreen.h"
 #include "app/Stores/IExploreStore.h"
 #include "core/Loggers/Logger.h"
+#include "engine/Input/ObjectPath.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Pointer.h"
@@ -46,6 +47,15 @@ protected:
         void ResetDataLoaded() override {}
         void SetAllExploreNotification(bool) const override {}
     };
+
+    // A picker from its registered asset's builder, shown.
+    template <class W>
+    W& Built(const char* name, void (*build)(Engine::SceneObject&)) {
+        Engine::SceneObject& root = m_Scene.createObject(name);
+        build(root);
+        root.setActive(true);
+        return *root.getComponent<W>();
+    }
 
     HeroPickersTest() {
         GData::UninstallAll();
@@ -155,7 +165,7 @@ TEST_F(HeroPickersTest, HeroBookEntriesByShowNumberOwnedOnlyAndLeftOutGroups) {
         EXPECT_EQ(Ids(HeroSelectWnd::HeroBooks(info)), c.ids);
     }
 
-    auto& wnd = m_Scene.createObject("Picker").addComponent<HeroSelectWnd>();
+    auto& wnd = Built<HeroSelectWnd>("Picker", BuildHeroSelectWnd);
     for (uint32_t id = 601; id <= 603; ++id) Book(id, static_cast<int32_t>(id));
     wnd.SetData(nullptr, "HeroSelectInfo");
     EXPECT_EQ(wnd.AllHeroBooks.size(), 7u);
@@ -177,7 +187,12 @@ TEST_F(HeroPickersTest, HeroBookCardsOpenByTheirCondition) {
     book->BookShowId = 12;
     book->OpenCondition = OpenCondition::ByAppointMap;
     book->Parameter1 = 77;
-    auto& card = m_Scene.createObject("Card").addComponent<HeroObj>();
+    AddRow(GData::Settings().HeroBook, book);
+    // The picker's card template, shown.
+    Engine::SceneObject& cardTemplate = Engine::ObjectPath::Below(
+        Built<HeroSelectWnd>("Picker", BuildHeroSelectWnd).sceneObject(), "Scroller/MultiHeroObj/CardTemplate");
+    cardTemplate.setActive(true);
+    auto& card = *cardTemplate.getComponent<HeroObj>();
     card.SetDataForHeroBook(book.get(), nullptr);
     EXPECT_FALSE(card.IsCanClick);
     EXPECT_EQ(card.NoClickShowString, "string#2499 Ridge");
@@ -220,14 +235,14 @@ TEST_F(HeroPickersTest, OwnedHeroOrderIsStableInBothDirections) {
         EXPECT_EQ(Ids(SelectHeroWnd::Heroes(c.sort, c.reverse)), c.ids);
     }
 
-    auto& wnd = m_Scene.createObject("Picker").addComponent<SelectHeroWnd>();
+    auto& wnd = Built<SelectHeroWnd>("Picker", BuildSelectHeroWnd);
     wnd.SetData("Change_Main_Hero", nullptr);
     wnd.ClickReverseBtn();
     wnd.DropDownValueChange(2);
     EXPECT_EQ(m_Prefs->GetString("Change_Main_Hero"), R"({"IsHaveHero":false,"ElementSelect":[],"SortTarget":2})");
     EXPECT_EQ(Ids(wnd.AllHeros), (std::vector<uint32_t>{11, 12, 13}));
 
-    auto& again = m_Scene.createObject("Picker2").addComponent<SelectHeroWnd>();
+    auto& again = Built<SelectHeroWnd>("Picker2", BuildSelectHeroWnd);
     again.SetData("Change_Main_Hero", nullptr);
     EXPECT_EQ(again.SortIndex, 2);
     EXPECT_FALSE(again.IsReverse);

@@ -56,6 +56,9 @@ protected:
         GData::Character().LoadAccountData(account);
         m_Token = Loggers::Logger::Instance().AttachTarget(
             [this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
+        // The cards' atlases answer the loaded tables' names.
+        m_Host.TextTable = &GData::Settings();
+        UIHost::Install(&m_Host);
 
         Style(1, StyleType::ATTACK);
         Style(2, StyleType::GUARD);
@@ -74,6 +77,7 @@ protected:
         GData::Get<HeroManager>().UpdateHero(std::make_shared<HeroData>(Guid::NewGuid(), Guid(), 14));
     }
     ~HeroSelectListTest() override {
+        UIHost::Install(nullptr);
         Loggers::Logger::Instance().DetachTarget(m_Token);
         PlatformServices::Install({});
         GData::Reset();
@@ -118,6 +122,7 @@ protected:
     std::string Stored() const { return m_Prefs->GetString(std::string(Account) + "HERO_SELECT_LIST"); }
 
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
+    TestUIHost m_Host;
     Engine::Scene m_Scene;
     std::vector<std::string> m_Logs;
     Loggers::Logger::TargetToken m_Token = 0;
@@ -203,7 +208,9 @@ TEST_F(HeroSelectListTest, TheTutorialOrdersByCostThenHeroIdWhateverIsChosen) {
 }
 
 TEST_F(HeroSelectListTest, TheChoiceIsStoredAsCompactJsonAndBadTextReadsAsTheDefault) {
-    auto& list = m_Scene.createObject("List").addComponent<HeroSelectList>();
+    Engine::SceneObject& root = m_Scene.createObject("List");
+    BuildHeroSelectList(root);
+    auto& list = *root.getComponent<HeroSelectList>();
     list.SetData();
     EXPECT_EQ(Ids(list.AllHeros), (std::vector<std::string>{"12", "11", "13"}));
     EXPECT_EQ(Stored(), "");

@@ -30,12 +30,15 @@ protected:
         GData::UninstallAll();
         GData::Install<HeroManager>();
         GData::Reset();
+        // The cells' atlases answer the loaded tables' names.
+        m_Host.TextTable = &GData::Settings();
         Exceed::Rows();
         Exceed::HeroRow(101, 10);
         Exceed::HeroRow(201, 20);
         auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         item->Id = 900;
         item->Name = "stone";
+        item->FolderName = "Item";
         item->Icon = "Stone";
         AddRow(GData::Settings().Item, item);
         Engine::SceneObject& root = m_Scene.createObject("SelectExceedHeroWnd");

@@ -81,8 +81,11 @@ TEST_F(SupportListTest, ANarrowScreenWidensTheCameraOnce) {
     };
     for (const Case c : {Case{4.0f / 3.0f, 80.0f}, Case{2.0f, 60.0f}}) {
         SCOPED_TRACE(c.aspect);
-        auto& list = m_Scene.createObject("List", GData::MainCanvas.get()).addComponent<SupportList>();
-        list.MainCamera = &list.sceneObject().createChild("Camera").addComponent<Engine::Camera>();
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(SupportSelect::Path);
+        ASSERT_TRUE(prefab);
+        Engine::SceneObject& page = m_Scene.instantiate(prefab->root(), GData::MainCanvas.get());
+        page.setActive(true);
+        SupportList& list = *page.getComponent<SupportSelect>()->SupportListObj;
         list.MainCamera->aspect = c.aspect;
         list.Open(Candidates(1));
         list.Open(Candidates(2));

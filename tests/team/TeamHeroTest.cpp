@@ -63,6 +63,7 @@ protected:
             auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
             row->Id = id;
             row->SubGroupID = book;
+            row->Element = GameCore::HeroSystem::Element::FIRE;
             AddRow(GData::Settings().Hero, row);
         }
         for (uint32_t id : {600u, 601u}) {
@@ -266,6 +267,7 @@ protected:
     TeamHeroStyleTest() {
         auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
         row->Id = 5102;
+        row->Element = GameCore::HeroSystem::Element::FIRE;
         row->StyleA = 1;
         row->StyleB = 2;
         row->Cost = 7;
@@ -305,6 +307,31 @@ TEST_F(TeamHeroStyleTest, ABorrowedSupportShowsItsCostAndItsMarksWhileTheTeamPay
         ASSERT_EQ(slot.SupportIcons.size(), 2u);
         for (const auto& icon : slot.SupportIcons) EXPECT_EQ(icon->activeSelf(), c.support);
     }
+}
+
+TEST_F(TeamHeroStyleTest, TheShownStyleIsPlainTheOtherDarkAndAStyleOutsideTheSevenClearsItsPicture) {
+    TeamHero& slot = Slot(0);
+    slot.SetData(Hero(true));
+    EXPECT_EQ(slot.StyleA->spriteName(), "Attack");
+    EXPECT_EQ(slot.StyleB->spriteName(), "Guard_Dark");
+    EXPECT_EQ(slot.DetailStyleA->spriteName(), "Attack");
+    EXPECT_EQ(slot.DetailStyleB->spriteName(), "Guard_Dark");
+
+    // A hero whose style B row holds no style of the seven: no emblem, not a picture without a name.
+    auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>(*GData::Settings().Hero->Find(5102u));
+    row->Id = 5103;
+    row->StyleB = 3;
+    AddRow(GData::Settings().Hero, row);
+    auto styleRow = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+    styleRow->Id = 3;
+    styleRow->Style = static_cast<GameCore::BattleSystem::StyleType>(9);
+    AddRow(GData::Settings().BattleStyle, styleRow);
+    auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(
+        Guid::NewGuid(), GData::Character().AccountId(), 5103u);
+    slot.SetData(TeamHeroes::Build(hero, GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA));
+    EXPECT_EQ(slot.StyleA->spriteName(), "Attack");
+    EXPECT_EQ(slot.StyleB->sprite, nullptr);
+    EXPECT_EQ(slot.DetailStyleB->sprite, nullptr);
 }
 
 TEST_F(TeamHeroStyleTest, AStyleTapAsksTheServerOnlyForAnOwnHeroOfTheOtherStyleOnAnOpenSlot) {

@@ -1,5 +1,6 @@
 #include "ui/Items/CostItemObj.h"
 
+#include "engine/UI/WindowBuilder.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "ui/Items/ItemAtlases.h"
 
@@ -8,6 +9,13 @@ using namespace Velmo::Engine;
 void CostItemObj::GiveAssets(CostItemObj& cell) {
     ItemAtlases::Give(cell);
     cell.ClickSound = std::make_shared<AudioClip>("ClickItem", 0.2f);
+}
+
+void CostItemObj::BuildRank(SceneObject& cell) {
+    WindowBuilder<CostItemObj> b(cell);
+    b.image("RankObj", nullptr, "common_item_rank");
+    b.object("RankObj", &CostItemObj::RankObj).setActive(false);
+    b.label("RankObj/Rank", &CostItemObj::Rank);
 }
 
 void CostItemObj::DrawIcon() {

@@ -46,6 +46,9 @@ public:
     // What every asset's cost cell holds beside its parts: the item, badge and crystal atlases and
     // the tap sound.
     static void GiveAssets(CostItemObj& cell);
+    // The rank badge every asset's cost cell holds: `RankObj`, hidden until a row of rank 1 or
+    // more, with the number `Rank` on it.
+    static void BuildRank(Velmo::Engine::SceneObject& cell);
 
 protected:
     void OnTap() override;
