@@ -58,15 +58,18 @@ void BuildBannerWnd(SceneObject& root) {
     b.image("MainArea/AllBannerArea/Banner/ChangeBannerPic", &W::ChangeBannerPic)
         .transform()
         .setLocalPosition({W::SlideEndX, 0, 0});
+    // The banner shown until the first one has loaded.
+    b.image("MainArea/AllBannerArea/Banner/ShowBannerPic", &W::ShowBannerPic, "main_banner_default");
     b.button("MainArea/AllBannerArea/Banner/ShowBannerPic", &W::ClickBanner);
-    b.bind(&W::ShowBannerPic, *b.part("MainArea/AllBannerArea/Banner/ShowBannerPic").getComponent<Image>());
     b.object("MainArea/AllBannerArea/CheckBoxParent", &W::CheckBoxParent);
     b.object("MainArea/AllBannerArea/List/Content", &W::BannerObjTrans);
     b.object("MainArea/BannerContextArea", &W::BannerContextArea).setActive(false);
     b.label("MainArea/BannerContextArea/BannerTime", &W::BannerTime);
     b.label("MainArea/BannerContextArea/BannerTitle", &W::BannerTitle);
     b.label("MainArea/BannerContextArea/BannerContext", &W::BannerContext);
+    b.image("MainArea/BannerContextArea/BackBtn", nullptr, "common_back_btn");
     b.button("MainArea/BannerContextArea/BackBtn", &W::BackToAllBanner);
+    b.image("CloseBtn", nullptr, "common_close_btn");
     b.button("CloseBtn", &W::CloseWnd);
     b.object("Templates").setActive(false);
     b.bindTemplate("Templates/BannerObj", &BannerObj::Build, &W::BannerObjPrefab);

@@ -521,11 +521,13 @@ public:
 
 void BuildHeroVoiceObj(SceneObject& root) {
     WindowBuilder<HeroVoiceObj> b(root);
-    b.image("Bg", &HeroVoiceObj::m_Bg);
+    b.image("Bg", &HeroVoiceObj::m_Bg, "president_voice_bg");
     b.button("Bg", &HeroVoiceObj::ClickObj, &HeroVoiceObj::m_Btn);
-    b.object("SelectObj", &HeroVoiceObj::m_SelectObj).setActive(false);
+    b.image("SelectObj", nullptr, "president_voice_select").raycastTarget = false;
+    b.part("SelectObj", &HeroVoiceObj::m_SelectObj).setActive(false);
     b.label("Title", &HeroVoiceObj::Title);
-    b.object("BlackObj", &HeroVoiceObj::BlackObj).setActive(false);
+    b.image("BlackObj", nullptr, "president_voice_locked").raycastTarget = false;
+    b.part("BlackObj", &HeroVoiceObj::BlackObj).setActive(false);
     b.label("BlackObj/NotFinishWord", &HeroVoiceObj::NotFinishWord);
 }
 

@@ -7,6 +7,7 @@
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/UI/WindowBuilder.h"
+#include "home/EffectTemplate.h"
 #include "gacha/DrawCardHeroWnd.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
@@ -116,7 +117,8 @@ void BuildQuestWnd(SceneObject& root) {
     cell.setActive(false);
     b.bind(&W::QuestObjPrefab, *cell.getComponent<QuestObj>());
     list.cellTemplate = &cell;
-    b.object("Templates/CanGetDailyRewardParticle", &W::CanGetDailyRewardParticle).setActive(false);
+    EffectTemplate::Add(b.object("Templates/CanGetDailyRewardParticle", &W::CanGetDailyRewardParticle)).loop = true;
+    b.part("Templates/CanGetDailyRewardParticle").setActive(false);
     b.bindTemplate("Templates/DailyRewardContent", BuildDailyRewardContent, &W::DailyRewardContentPrefab);
     // The chests are pressed on their pictures, which take the picture's size.
     std::vector<std::shared_ptr<Sprite>> sprites;

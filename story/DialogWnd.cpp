@@ -453,6 +453,7 @@ void BuildDialogWnd(SceneObject& root) {
     b.part("Stage/LiKeDebutArea", &W::LiKeDebutArea).setActive(false);
     // Taps anywhere on the story go on to the next line; above the stage, whose pictures take no touches.
     b.fill("ClickArea");
+    b.image("ClickArea", nullptr, "common_touch_area").color = Color::clear();
     b.button("ClickArea", &W::ClickNext, &W::ClickArea);
     b.bindTemplate("Templates/DialogScreen", BuildDialogScreen, &W::DialogScreenTemplate);
     BuildDialogStage(root);
