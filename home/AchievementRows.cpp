@@ -473,17 +473,25 @@ void BuildClaimButton(WindowBuilder<C>& b, AssetRef<Image> C::*pic, AssetRef<But
 
 }  // namespace
 
+// A mark the row shows over itself, hidden until its state calls for it.
+template <class C>
+void Mark(WindowBuilder<C>& b, std::string_view path, AssetRef<SceneObject> C::*field, std::string_view sprite) {
+    b.image(path, nullptr, sprite).raycastTarget = false;
+    b.part(path, field).setActive(false);
+}
+
 void BuildQuestAchievementObj(SceneObject& root) {
     using C = QuestAchievementObj;
     WindowBuilder<C> b(root);
     b.label("QuestCondition", &C::QuestCondition);
     b.image("FinishBar", &C::FinishBar).setFillAmount(0.0f);
     b.label("FinishSchedule", &C::FinishSchedule);
-    b.object("FinishIcon", &C::FinishIcon).setActive(false);
-    b.object("IsGetIcon", &C::IsGetIcon).setActive(false);
+    Mark(b, "FinishIcon", &C::FinishIcon, "quest_finish_icon");
+    Mark(b, "IsGetIcon", &C::IsGetIcon, "quest_is_get_icon");
+    b.image("AchievementIcon", nullptr, "quest_achievement_icon");
     b.button("AchievementIcon", &C::ClickAchievement);
     b.object("AchievementIcon", &C::AchievementIcon).setActive(false);
-    b.object("GrayBackground", &C::GrayBackground).setActive(false);
+    Mark(b, "GrayBackground", &C::GrayBackground, "quest_gray_bg");
     b.object("GetItems", &C::m_GetItemTrans);
     BuildClaimButton(b, &C::GetBtnPic, &C::GetButton, &C::ButtonText);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &C::ItemObjPrefab);
@@ -507,11 +515,12 @@ void BuildHeroPersonalStoryObj(SceneObject& root) {
         g.label("Rank/Word", &GetItemObj::Rank);
     }
     b.bind(&C::GetItem, *reward.getComponent<GetItemObj>());
-    b.object("FinishIcon", &C::FinishIcon).setActive(false);
-    b.object("IsGetIcon", &C::IsGetIcon).setActive(false);
-    b.object("OpenPic", &C::OpenPic);
-    b.object("ClosePic", &C::ClosePic).setActive(false);
-    b.object("GrayBackground", &C::GrayBackground).setActive(false);
+    Mark(b, "FinishIcon", &C::FinishIcon, "quest_finish_icon");
+    Mark(b, "IsGetIcon", &C::IsGetIcon, "quest_is_get_icon");
+    b.image("OpenPic", nullptr, "story_open_pic").raycastTarget = false;
+    b.part("OpenPic", &C::OpenPic);
+    Mark(b, "ClosePic", &C::ClosePic, "story_close_pic");
+    Mark(b, "GrayBackground", &C::GrayBackground, "quest_gray_bg");
     BuildClaimButton(b, &C::GetBtnPic, &C::GetButton, &C::ButtonText);
     b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
 }

@@ -76,7 +76,8 @@ public:
     Velmo::Engine::AssetRef<::ButtonText> ButtonText{"QuestAchievementObj.ButtonText"};
     std::string GrayShader = "UI/Gray";
     std::function<void(QuestAchievementObj*)> ClickAction;
-    Velmo::Engine::AssetRefs<ItemObj> GetItemObjs{"QuestAchievementObj.GetItemObjs"};
+    // The reward cells the row makes from its item template.
+    std::vector<Velmo::Engine::Ref<ItemObj>> GetItemObjs;
 
     const QuestSetting* QuestXml() const { return m_QuestXml; }
     const std::shared_ptr<QuestData>& NowQuest() const { return m_NowQuest; }

@@ -40,24 +40,36 @@ using W = BannerWnd;
 void BuildBannerWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
-    b.add<Velmo::UI::TweenPosition>("HeroPic", &W::HeroPicTweenP).setEnabled(false);
+    // The entrances end where the window places the hero picture and the main area once filled.
+    const auto entrance = [&b](std::string_view path, AssetRef<Velmo::UI::TweenPosition> W::*field, Vector3 from,
+                               Vector3 to) {
+        auto& tween = b.add<Velmo::UI::TweenPosition>(path, field);
+        tween.from = from;
+        tween.to = to;
+        tween.duration = 0.3f;
+        tween.setEnabled(false);
+    };
+    entrance("HeroPic", &W::HeroPicTweenP, {-1100.0f, -66.0f, 0.0f}, {-470.0f, -66.0f, 0.0f});
     b.image("HeroPic/HeroBody", &W::HeroBody).sceneObject().setActive(false);
     b.image("HeroPic/HeroFace", &W::HeroFace).sceneObject().setActive(false);
-    b.add<Velmo::UI::TweenPosition>("MainArea", &W::MainAreaTweenP).setEnabled(false);
+    entrance("MainArea", &W::MainAreaTweenP, {900.0f, -42.0f, 0.0f}, {162.0f, -42.0f, 0.0f});
     b.object("MainArea/AllBannerArea", &W::AllBannerArea);
     // The incoming banner lies under the shown one, which slides away from it.
     b.image("MainArea/AllBannerArea/Banner/ChangeBannerPic", &W::ChangeBannerPic)
         .transform()
         .setLocalPosition({W::SlideEndX, 0, 0});
+    // The banner shown until the first one has loaded.
+    b.image("MainArea/AllBannerArea/Banner/ShowBannerPic", &W::ShowBannerPic, "main_banner_default");
     b.button("MainArea/AllBannerArea/Banner/ShowBannerPic", &W::ClickBanner);
-    b.bind(&W::ShowBannerPic, *b.part("MainArea/AllBannerArea/Banner/ShowBannerPic").getComponent<Image>());
     b.object("MainArea/AllBannerArea/CheckBoxParent", &W::CheckBoxParent);
     b.object("MainArea/AllBannerArea/List/Content", &W::BannerObjTrans);
     b.object("MainArea/BannerContextArea", &W::BannerContextArea).setActive(false);
     b.label("MainArea/BannerContextArea/BannerTime", &W::BannerTime);
     b.label("MainArea/BannerContextArea/BannerTitle", &W::BannerTitle);
     b.label("MainArea/BannerContextArea/BannerContext", &W::BannerContext);
+    b.image("MainArea/BannerContextArea/BackBtn", nullptr, "common_back_btn");
     b.button("MainArea/BannerContextArea/BackBtn", &W::BackToAllBanner);
+    b.image("CloseBtn", nullptr, "common_close_btn");
     b.button("CloseBtn", &W::CloseWnd);
     b.object("Templates").setActive(false);
     b.bindTemplate("Templates/BannerObj", &BannerObj::Build, &W::BannerObjPrefab);
@@ -86,8 +98,8 @@ void SetPicture(const Ref<Image>& image, const BannerWnd::BannerPtr& banner) {
 
 void BannerObj::Build(SceneObject& root) {
     WindowBuilder<BannerObj> b(root);
+    b.image("", &BannerObj::Bg, "banner_normal_bg");
     b.button("", &BannerObj::ClickObj);
-    b.bind(&BannerObj::Bg, *root.getComponent<Image>());
     b.label("Title", &BannerObj::Title);
     b.label("TimeText", &BannerObj::TimeText);
     b.image("Mark", &BannerObj::Mark, "banner_mark").sceneObject().setActive(false);

@@ -43,8 +43,9 @@ std::string Text(uint32_t id) { return GameCore::GameSettingContextExtensions::G
 
 void BuildDesignationObj(SceneObject& root) {
     WindowBuilder<DesignationObj> b(root);
+    b.image("", nullptr, "designation_cell_bg");
     b.button("", &DesignationObj::OnClickObj);
-    b.image("SelectFrame", &DesignationObj::SelectFrame).sceneObject().setActive(false);
+    b.image("SelectFrame", &DesignationObj::SelectFrame, "designation_select_frame").sceneObject().setActive(false);
     b.label("DesignationName", &DesignationObj::DesignationName);
 }
 
@@ -52,11 +53,15 @@ void BuildChangeDesignation(SceneObject& root) {
     using W = ChangeDesignation;
     WindowBuilder<W> b(root);
     b.fill("Mask");
-    b.image("Mask");
+    b.image("Mask", nullptr, "common_mask");
+    b.image("Panel", nullptr, "common_popup_bg");
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn").transform().setSize({80.0f, 80.0f});
     b.button("Panel/CloseBtn", &W::CloseChangeDesignation);
+    b.image("Panel/HaveBtn", nullptr, "common_check_box").transform().setSize({60.0f, 60.0f});
     b.button("Panel/HaveBtn", &W::ClickHaveBtn);
-    b.image("Panel/HaveBtn/OnFlag", &W::OnFlag).sceneObject().setActive(false);
+    b.image("Panel/HaveBtn/OnFlag", &W::OnFlag, "common_check_flag").sceneObject().setActive(false);
     b.label("Panel/DesignationText", &W::DesignationText);
+    b.image("Panel/SetBnt", nullptr, "common_btn_blue").transform().setSize({200.0f, 70.0f});
     Button& set = b.button("Panel/SetBnt", &W::ClickButton, &W::SetBnt);
     b.bind(&W::ButtonImage, *set.targetGraphic);
     Label& caption = b.label("Panel/SetBnt/Word", &W::ButtonText);

@@ -6,6 +6,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
+#include "home/EffectTemplate.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -25,7 +26,7 @@ void BuildGetDesignationWnd(SceneObject& root) {
     using W = GetDesignationWnd;
     WindowBuilder<W> b(root);
     b.fill("Mask");
-    b.image("Mask");
+    b.image("Mask", nullptr, "common_mask");
     SceneObject& panel = b.object("Panel");
     panel.addComponent<CanvasGroup>();
     auto& alpha = panel.addComponent<Velmo::UI::TweenAlpha>();
@@ -42,9 +43,13 @@ void BuildGetDesignationWnd(SceneObject& root) {
     b.bind(&W::TweenS, scale);
     b.image("Panel/ItemIcon", &W::ItemIcon);
     b.label("Panel/Info", &W::Info);
+    b.image("Panel", nullptr, "common_popup_bg");
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::Click);
+    b.image("Panel/ChangeBtn", nullptr, "designation_change_btn");
     b.button("Panel/ChangeBtn", &W::ChangeDesignation);
-    b.object("Templates/BuliParticle", &W::BuliParticle).setActive(false);
+    EffectTemplate::Add(b.object("Templates/BuliParticle", &W::BuliParticle));
+    b.part("Templates/BuliParticle").setActive(false);
     b.window().GetItemSound = std::make_shared<AudioClip>("GetDesignation", 1.0f);
     root.setActive(false);
 }

@@ -65,6 +65,7 @@ void BuildGiftBoxWnd(SceneObject& root) {
     };
     for (int32_t i = 0; i < 4; ++i) {
         const std::string path = std::string("Panel/Tabs/") + kinds[i];
+        b.image(path, nullptr, "gift_box_tab");
         Button& button = b.button(path, nullptr);
         button.onClick.bind(w, [i](W& wnd) { wnd.ClickSelectBtn(i); });
         ButtonText& tab = b.add<ButtonText>(path);
@@ -75,6 +76,7 @@ void BuildGiftBoxWnd(SceneObject& root) {
     static const char* const views[] = {"CanGetTab", "RecordTab"};
     for (int32_t i = 0; i < 2; ++i) {
         const std::string path = std::string("Panel/GetTabs/") + views[i];
+        b.image(path, nullptr, "gift_box_tab");
         Button& button = b.button(path, nullptr);
         button.onClick.bind(w, [i](W& wnd) { wnd.ClickRecordBtn(i == 1); });
         ButtonText& tab = b.add<ButtonText>(path);
@@ -90,10 +92,12 @@ void BuildGiftBoxWnd(SceneObject& root) {
     GiftBoxObj& cell = b.bindTemplate("Panel/Templates/GiftBoxObj", BuildGiftBoxObj, &W::GiftBoxObjPrefab);
     scroller.cellTemplate = &cell.sceneObject();
     b.label("Panel/CanGetAmount", &W::CanGetAmount);
-    Button& getAll = b.button("Panel/GetAllBtn", &W::ClickGetAllBtn, &W::GetAllButton);
-    b.bind(&W::GetAllBtn, *getAll.sceneObject().getComponent<Image>());
+    b.image("Panel/GetAllBtn", &W::GetAllBtn, "gift_box_get_all_btn");
+    b.button("Panel/GetAllBtn", &W::ClickGetAllBtn, &W::GetAllButton);
+    b.image("Panel/SortBtn", nullptr, "gift_box_sort_btn");
     b.button("Panel/SortBtn", &W::ClickSelectSort);
     b.label("Panel/SortBtn/SortText", &W::SortText);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &W::FilterWndPrefab);
     root.setActive(false);

@@ -389,11 +389,13 @@ HeroPicWnd& BuildHeroPicWnd(SceneObject& part) {
     b.image("HeroPart/PicPart/HeroBody", &H::HeroBody);
     b.image("HeroPart/PicPart/HeroFace", &H::HeroFace);
     b.object("HeroPart/SpineParent", &H::SpineParent);
+    // A clear picture over the hero: the touch that makes the hero speak.
+    b.image("HeroPart/TouchArea", nullptr, "common_touch_area").color = Color::clear();
     b.button("HeroPart/TouchArea", &H::ClickHero);
-    b.image("HeroPart/NameFrame", &H::NameFrame);
+    b.image("HeroPart/NameFrame", &H::NameFrame, "main_hero_name_frame");
     b.label("HeroPart/NameFrame/HeroName", &H::HeroName);
     b.object("HeroDialogPart", &H::HeroDialogPart).setActive(false);
-    b.image("HeroDialogPart/HeroDialogBg", &H::HeroDialogBg);
+    b.image("HeroDialogPart/HeroDialogBg", &H::HeroDialogBg, "main_hero_dialog_bg");
     b.label("HeroDialogPart/HeroDialogText", &H::HeroDialogText);
     return b.window();
 }

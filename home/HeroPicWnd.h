@@ -57,7 +57,8 @@ public:
     std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadSprites;
     std::map<std::string, std::shared_ptr<Velmo::Engine::AudioClip>> LoadVoices;
     std::map<std::string, std::shared_ptr<Velmo::Engine::Prefab>> LoadSpines;
-    Velmo::Engine::AssetRef<HeroSkeleton> SpineHero{"HeroPicWnd.SpineHero"};
+    // The shown hero's animated figure, a copy the window makes from the hero's skeleton.
+    Velmo::Engine::Ref<HeroSkeleton> SpineHero;
 
     // The shown hero's book row, looked up again each time so that reloaded game data never
     // leaves a stale row; none before the first hero was chosen.

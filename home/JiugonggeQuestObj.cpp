@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
+#include "home/EffectTemplate.h"
 #include "home/JiugonggeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
@@ -13,9 +14,11 @@ using namespace Velmo::Engine;
 
 namespace {
 
-void DrawSprite(const Ref<Image>& image, const std::shared_ptr<SpriteAtlas>& atlas, const std::string& name) {
+// A quest without a picture name clears the picture rather than asking the atlas for a bare "b".
+void DrawSprite(const Ref<Image>& image, const std::shared_ptr<SpriteAtlas>& atlas, const std::string& pic,
+                std::string_view suffix = {}) {
     if (!image) return;
-    image->sprite = atlas ? atlas->getSprite(name) : nullptr;
+    image->sprite = atlas && !pic.empty() ? atlas->getSprite(pic + std::string(suffix)) : nullptr;
     image->setNativeSize();
 }
 
@@ -30,14 +33,16 @@ void BuildJiugonggeQuestObj(SceneObject& root) {
     WindowBuilder<C> b(root);
     b.image("QuestPic", &C::QuestPic);
     b.image("IsGetBackground", &C::IsGetBackground).sceneObject().setActive(false);
-    b.object("CanGetPart", &C::CanGetPart).setActive(false);
+    b.image("CanGetPart", nullptr, "jiugongge_can_get").raycastTarget = false;
+    b.part("CanGetPart", &C::CanGetPart).setActive(false);
+    b.image("CanGetPart/GetBtn", nullptr, "jiugongge_get_btn");
     b.button("CanGetPart/GetBtn", &C::ClickGetReward);
+    b.image("GoBtn", nullptr, "jiugongge_go_btn");
     b.button("GoBtn", &C::JumpWnd);
     b.object("ParticlePart", &C::ParticlePart);
     b.bindTemplate(
-        "ParticlePart/GetParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>().playOnAwake = true; },
-        &C::GetParticle);
-    b.image("IsGetPic", &C::IsGetPic).sceneObject().setActive(false);
+        "ParticlePart/GetParticle", [](SceneObject& o) { EffectTemplate::Add(o).playOnAwake = true; }, &C::GetParticle);
+    b.image("IsGetPic", &C::IsGetPic, "jiugongge_get_stamp").sceneObject().setActive(false);
     // Each quest's picture and its claimed background, the picture's name with "b".
     b.window().QuestPicAtlas =
         Atlases::FromTables("QuestPicAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
@@ -56,7 +61,7 @@ void JiugonggeQuestObj::SetData(QuestRow row) {
     m_Row = std::move(row);
     const std::string& pic = Velmo::StrOrEmpty(m_Row->QuestPic);
     DrawSprite(QuestPic, QuestPicAtlas, pic);
-    DrawSprite(IsGetBackground, QuestPicAtlas, pic + "b");
+    DrawSprite(IsGetBackground, QuestPicAtlas, pic, "b");
     ShowMarks(false);
 }
 

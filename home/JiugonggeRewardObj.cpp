@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
+#include "home/EffectTemplate.h"
 #include "home/JiugonggeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
@@ -16,11 +17,12 @@ void BuildJiugonggeRewardObj(SceneObject& root) {
     b.add<LongPressEvent>("ItemPic", &C::ItemLongPressEvent);
     b.label("FinishAmount", &C::FinishAmount);
     b.label("Amount", &C::Amount);
-    b.object("GetPart", &C::GetPart).setActive(false);
+    b.image("GetPart", nullptr, "jiugongge_get_mark").raycastTarget = false;
+    b.part("GetPart", &C::GetPart).setActive(false);
     b.object("ParticlePart", &C::ParticlePart);
     b.bindTemplate(
-        "ParticlePart/GetParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, &C::GetParticle);
-    b.image("IsGetPic", &C::IsGetPic).sceneObject().setActive(false);
+        "ParticlePart/GetParticle", [](SceneObject& o) { EffectTemplate::Add(o); }, &C::GetParticle);
+    b.image("IsGetPic", &C::IsGetPic, "jiugongge_get_stamp").sceneObject().setActive(false);
     C& cell = b.window();
     cell.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
     cell.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");

@@ -41,7 +41,8 @@ public:
     std::function<void(JiugonggeRewardObj*)> LongPressAction;
     std::function<void()> GetAniFinish;
     const GameCore::ItemSystem::ItemSetting* ItemXml = nullptr;
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> NewParticle{"JiugonggeRewardObj.NewParticle"};
+    // The claim effect's copy playing now, made from GetParticle.
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> NewParticle;
 
     const RewardRow& JiugonggeRewardXml() const { return m_Row; }
 

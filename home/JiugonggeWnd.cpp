@@ -8,6 +8,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/WindowBuilder.h"
+#include "home/EffectTemplate.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ParameterDefine.h"
 #include "home/JiugonggeHandle.h"
@@ -49,19 +50,20 @@ void BuildJiugonggeWnd(SceneObject& root) {
     Kit::Blocker(root);
     b.object("Panel/QuestPart", &W::QuestPart);
     b.object("Panel/RewardPart", &W::RewardPart);
-    b.image("Panel/LastReward/ItemPic");
+    b.image("Panel/LastReward/ItemPic", nullptr, "jiugongge_last_reward");
     b.add<LongPressEvent>("Panel/LastReward/ItemPic", &W::LongPressItem);
     b.label("Panel/LastReward/Amount", &W::LastRewardAmount);
-    b.image("Panel/LastReward/GetPic", &W::GetPic).sceneObject().setActive(false);
+    b.image("Panel/LastReward/GetPic", &W::GetPic, "jiugongge_get_stamp").sceneObject().setActive(false);
     b.object("Panel/LastReward/ParticlePart", &W::ParticlePart);
     b.bindTemplate(
-        "Panel/LastReward/ParticlePart/GetParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>(); },
-        &W::GetParticle);
+        "Panel/LastReward/ParticlePart/GetParticle", [](SceneObject& o) { EffectTemplate::Add(o); }, &W::GetParticle);
     b.label("Panel/FinishQuestAmount", &W::FinishQuestAmount);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     // Over the panel while a claim runs, so that no finger starts another.
     b.fill("NoneBg");
-    b.image("NoneBg");
+    // A clear cover that takes every touch while a claim plays.
+    b.image("NoneBg", nullptr, "common_mask").color = Color::clear();
     b.object("NoneBg", &W::NoneBg).setActive(false);
     b.fill("GetItemPart");
     b.object("GetItemPart", &W::GetItemPart);

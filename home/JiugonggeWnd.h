@@ -51,7 +51,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Image> GetPic{"JiugonggeWnd.GetPic"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoneBg{"JiugonggeWnd.NoneBg"};
     Velmo::Engine::AssetRef<::LongPressEvent> LongPressItem{"JiugonggeWnd.LongPressItem"};
-    Velmo::Engine::AssetRef<Velmo::Engine::ParticleSystem> NewParticle{"JiugonggeWnd.NewParticle"};
+    // The claim effect's copy playing now, made from GetParticle.
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> NewParticle;
 
     std::function<void()> CloseAction{};
     std::function<void()> UpdateJiugonggeAction{};

@@ -72,15 +72,19 @@ void BuildDailyLoginGift(SceneObject& root) {
     b.add<LongPressEvent>("ItemPic", &DailyLoginGift::LongPressEvent);
     b.label("Day", &DailyLoginGift::Day);
     b.label("Amount", &DailyLoginGift::Amount);
-    b.object("GetObj", &DailyLoginGift::GetObj).setActive(false);
+    b.image("GetObj", nullptr, "login_gift_get_mark").raycastTarget = false;
+    b.part("GetObj", &DailyLoginGift::GetObj).setActive(false);
 }
 
 void BuildCheckBox(SceneObject& root) {
     WindowBuilder<CheckBox> b(root);
-    b.image("OnPic", &CheckBox::OnPic).sceneObject().setActive(false);
+    b.image("", nullptr, "login_gift_dot");
+    b.image("OnPic", &CheckBox::OnPic, "login_gift_dot_on").sceneObject().setActive(false);
 }
 
+// The walking figure beside the gift.
 void BuildSDAni(SceneObject& root) {
+    root.addComponent<Image>().sprite = WindowBuilder<LoginGiftWnd>::spriteNamed("login_gift_sd");
     Animator& animator = root.addComponent<Animator>();
     animator.addState({"P1", 2.0f, true, {}});
 }
@@ -89,7 +93,7 @@ void BuildLoginGiftWnd(SceneObject& root) {
     using W = LoginGiftWnd;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
-    b.image("Panel/Background", &W::Background);
+    b.image("Panel/Background", &W::Background, "login_gift_bg");
     b.object("Panel/Ani", &W::AniParent);
     b.label("Panel/Title", &W::Title);
     b.label("Panel/NowDay", &W::NowDay);
@@ -102,8 +106,11 @@ void BuildLoginGiftWnd(SceneObject& root) {
     b.object("Panel/ActivityReward", &W::ActivityRewardParent).setActive(false);
     b.object("Panel/CheckBoxes", &W::CheckBoxParent);
     b.object("Panel/Arrows", &W::Arrows).setActive(false);
+    b.image("Panel/Arrows/LeftBtn", nullptr, "common_arrow_left");
     b.button("Panel/Arrows/LeftBtn", nullptr).onClick.bind(b.window(), [](W& w) { w.ClickArrow(false); });
+    b.image("Panel/Arrows/RightBtn", nullptr, "common_arrow_right");
     b.button("Panel/Arrows/RightBtn", nullptr).onClick.bind(b.window(), [](W& w) { w.ClickArrow(true); });
+    b.image("Panel/OKBtn", nullptr, "common_ok_btn");
     b.button("Panel/OKBtn", &W::ClickOKBtn);
     b.fill("Panel/GetItemPart");
     b.object("Panel/GetItemPart", &W::GetItemPart);

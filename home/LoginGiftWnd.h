@@ -82,7 +82,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CheckBoxParent{"LoginGiftWnd.CheckBoxParent"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Arrows{"LoginGiftWnd.Arrows"};
     Velmo::Engine::AssetRefs<DailyLoginGift> DailyLoginGifts{"LoginGiftWnd.DailyLoginGifts"};
-    Velmo::Engine::AssetRefs<CheckBox> CheckBoxes{"LoginGiftWnd.CheckBoxes"};
+    // The page dots, made from their template for the current gifts.
+    std::vector<Velmo::Engine::Ref<CheckBox>> CheckBoxes;
     std::function<void()> CloseAction{};
     uint32_t LogingiftGroupID = 0;
     bool IsActivity = false;

@@ -79,7 +79,8 @@ public:
     // its end.
     bool FromJiugongge = false;
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
-    Velmo::Engine::AssetRef<::SelectHeroWnd> SelectHeroWnd{"MainHeroWnd.SelectHeroWnd"};
+    // The hero picker, made from its template when first opened.
+    Velmo::Engine::Ref<::SelectHeroWnd> SelectHeroWnd;
     Velmo::Engine::Color OnColor{0.31f, 0.243f, 0.224f, 1.0f};
     Velmo::Engine::Color OffColor{0.84f, 0.73f, 0.67f, 1.0f};
     bool PermanentMainHero = false;

@@ -67,8 +67,16 @@ AnimationEvent Key(float time, const char* function, const char* parameter = "")
     return event;
 }
 
-// The curtain before the world map: "P1" covers the screen, the map plays the opening state.
-CloudAni& BuildHomeCloud(SceneObject& object) {
+// The curtain before the world map: "P1" covers the screen, the map plays the opening state. Its
+// mask takes every touch until the curtain has closed over home.
+CloudAni& BuildHomeCloud(SceneObject& object, std::string_view sprite) {
+    object.transform().setRectMode(Transform::RectMode::Fill);
+    Image& picture = object.addComponent<Image>();
+    picture.sprite = WindowBuilder<W>::spriteNamed(sprite);
+    picture.raycastTarget = false;
+    SceneObject& mask = object.createChild("Mask");
+    mask.transform().setRectMode(Transform::RectMode::Fill);
+    mask.addComponent<Image>().sprite = WindowBuilder<W>::spriteNamed("common_mask");
     auto& animator = object.addComponent<Animator>();
     // The wind blows as the curtain closes and again as it opens.
     animator.addState({"P1", 0.5f, false, {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(1.0f, "IntoEnd")}});
@@ -78,7 +86,7 @@ CloudAni& BuildHomeCloud(SceneObject& object) {
                        {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
     auto& cloud = object.addComponent<CloudAni>();
     WindowBuilder<W>::bind(cloud, &CloudAni::Animator, animator);
-    WindowBuilder<W>::bind(cloud, &CloudAni::Mask, object.createChild("Mask"));
+    WindowBuilder<W>::bind(cloud, &CloudAni::Mask, mask);
     return cloud;
 }
 
@@ -92,30 +100,41 @@ void BuildMainWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
     // The hero picture lies under everything else.
     b.bind(&W::HeroPicWnd, BuildHeroPicWnd(b.object("HeroPicWnd")));
-    const auto group = [&b](std::string_view path, W::TweenRef W::*tween) {
+    // Each panel group slides in from beyond its edge of the screen to where it rests.
+    const auto group = [&b](std::string_view path, W::TweenRef W::*tween, Vector3 from) {
         auto& t = b.add<Velmo::UI::TweenPosition>(path, tween);
+        t.from = from;
+        t.to = Vector3::zero();
         t.duration = 0.3f;
         t.setEnabled(false);
     };
+    // A red dot or mark the window shows over a button.
+    const auto mark = [&b](std::string_view path, W::ObjectRef W::*field, std::string_view sprite) {
+        b.image(path, nullptr, sprite).raycastTarget = false;
+        b.part(path, field).setActive(false);
+    };
 
-    group("Banner", &W::BannerTweenP);
+    group("Banner", &W::BannerTweenP, {0.0f, 400.0f, 0.0f});
     // The incoming picture lies under the shown one, which slides away from it.
     b.image("Banner/ChangeBannerPic", &W::ChangeBannerPic).transform().setLocalPosition({W::BannerSlideX, 0, 0});
     b.button("Banner/ShowBannerPic", &W::ClickBanner);
+    b.part("Banner/ShowBannerPic").getComponent<Image>()->sprite = WindowBuilder<W>::spriteNamed("main_banner_default");
     b.bind(&W::ShowBannerPic, *b.part("Banner/ShowBannerPic").getComponent<Image>());
     b.object("Banner/CheckBoxParent", &W::CheckBoxParent);
     // The banner button stays when the carousel hides for want of banners.
     b.button("BannerBtn", &W::ClickBannerBtn, nullptr);
-    b.image("BannerBtn/BannerPicN", &W::BannerPicN);
-    b.image("BannerBtn/BannerPicP", &W::BannerPicP).sceneObject().setActive(false);
-    b.object("BannerBtn/BannerPrompt", &W::BannerPrompt).setActive(false);
+    b.image("BannerBtn/BannerPicN", &W::BannerPicN, "main_banner_btn_n");
+    b.image("BannerBtn/BannerPicP", &W::BannerPicP, "main_banner_btn_p").sceneObject().setActive(false);
+    mark("BannerBtn/BannerPrompt", &W::BannerPrompt, "common_red_dot");
 
-    group("PlayerInfo", &W::PlayerInfoTweenP);
+    group("PlayerInfo", &W::PlayerInfoTweenP, {0.0f, 300.0f, 0.0f});
+    b.image("PlayerInfo/MainHeroBtn", nullptr, "main_player_icon");
     b.button("PlayerInfo/MainHeroBtn", &W::OpenMainHeroWnd);
     b.label("PlayerInfo/PlayerName", &W::PlayerName);
     b.label("PlayerInfo/PlayerLevel", &W::PlayerLevel);
-    b.image("PlayerInfo/ExpBar", &W::ExpBar);
+    b.image("PlayerInfo/ExpBar", &W::ExpBar, "main_exp_bar");
     b.label("PlayerInfo/ExpValue", &W::ExpValue);
+    b.image("PlayerInfo/LevelTipBtn", nullptr, "main_level_tip_btn");
     b.button("PlayerInfo/LevelTipBtn", &W::OpenLevelTip);
     SceneObject& bar = b.object("PlayerInfo/FatigueObj");
     BuildFatigueObj(bar);
@@ -123,69 +142,79 @@ void BuildMainWnd(SceneObject& root) {
     b.bind(&W::FatigueObj, *bar.getComponent<::FatigueObj>());
     b.label("PlayerInfo/Coin/Money", &W::Money);
     b.label("PlayerInfo/Coin/Point", &W::Point);
+    b.image("PlayerInfo/Coin/BuyPointBtn", nullptr, "common_add_btn");
     b.button("PlayerInfo/Coin/BuyPointBtn", &W::OpenBuyPoint);
-    b.object("PlayerInfo/NextLevelTip", &W::NextLevelTip).setActive(false);
+    b.image("PlayerInfo/NextLevelTip", nullptr, "main_level_tip_bg");
+    b.part("PlayerInfo/NextLevelTip", &W::NextLevelTip).setActive(false);
     b.label("PlayerInfo/NextLevelTip/NextLevelNeedExp", &W::NextLevelNeedExp);
+    b.image("PlayerInfo/NextLevelTip/CloseBtn", nullptr, "common_close_btn");
     b.button("PlayerInfo/NextLevelTip/CloseBtn", &W::CloseLevelTip);
 
-    group("RightTopBtns", &W::RigthTopBtnsTweenP);
-    b.object("RightTopBtns/TopBtnBg", &W::TopBtnBg);
+    group("RightTopBtns", &W::RigthTopBtnsTweenP, {0.0f, 300.0f, 0.0f});
+    b.image("RightTopBtns/TopBtnBg", nullptr, "main_top_btn_bg").raycastTarget = false;
+    b.part("RightTopBtns/TopBtnBg", &W::TopBtnBg);
+    b.image("RightTopBtns/SettingBtn", nullptr, "main_setting_btn");
     b.button("RightTopBtns/SettingBtn", &W::ClickSetting);
     b.button("RightTopBtns/LoginGiftObj", &W::ClickLoginGift);
     b.bind(&W::LoginGiftObj, b.part("RightTopBtns/LoginGiftObj"));
-    b.image("RightTopBtns/LoginGiftObj/LoginGiftPicN", &W::LoginGiftPicN);
-    b.image("RightTopBtns/LoginGiftObj/LoginGiftPicP", &W::LoginGiftPicP).sceneObject().setActive(false);
+    b.image("RightTopBtns/LoginGiftObj/LoginGiftPicN", &W::LoginGiftPicN, "main_login_gift_n");
+    b.image("RightTopBtns/LoginGiftObj/LoginGiftPicP", &W::LoginGiftPicP, "main_login_gift_p").sceneObject().setActive(false);
     b.button("RightTopBtns/GiftBoxBtn", &W::ClickGiftBox, nullptr);
-    b.image("RightTopBtns/GiftBoxBtn/GiftPicN", &W::GiftPicN);
-    b.image("RightTopBtns/GiftBoxBtn/GiftPicP", &W::GiftPicP).sceneObject().setActive(false);
-    b.object("RightTopBtns/GiftBoxBtn/GiftAmountObj", &W::GiftAmountObj).setActive(false);
+    b.image("RightTopBtns/GiftBoxBtn/GiftPicN", &W::GiftPicN, "main_gift_box_n");
+    b.image("RightTopBtns/GiftBoxBtn/GiftPicP", &W::GiftPicP, "main_gift_box_p").sceneObject().setActive(false);
+    b.image("RightTopBtns/GiftBoxBtn/GiftAmountObj", nullptr, "common_count_badge");
+    b.part("RightTopBtns/GiftBoxBtn/GiftAmountObj", &W::GiftAmountObj).setActive(false);
     b.label("RightTopBtns/GiftBoxBtn/GiftAmountObj/GiftAmount", &W::GiftAmount);
+    b.image("RightTopBtns/MenuBtn", &W::MenuBtn, "Menu_Btn_n");
     b.button("RightTopBtns/MenuBtn", &W::ClickMenu, nullptr);
-    b.bind(&W::MenuBtn, *b.part("RightTopBtns/MenuBtn").getComponent<Image>());
-    b.object("RightTopBtns/MenuBtn/MenuPrompt", &W::MenuPrompt).setActive(false);
+    mark("RightTopBtns/MenuBtn/MenuPrompt", &W::MenuPrompt, "common_red_dot");
     b.object("RightTopBtns/HideMenuParent", &W::HideMenuParent).setActive(false);
 
-    group("MainBtns", &W::MainBtnsTweenP);
+    group("MainBtns", &W::MainBtnsTweenP, {0.0f, -400.0f, 0.0f});
     b.object("MainBtns/MainBtnArea", &W::MainBtnArea);
-    const auto feature = [&b](std::string_view path, void (W::*press)(), W::ImageRef W::*image) {
+    // A feature's button carries the feature's picture.
+    const auto feature = [&b](std::string_view path, void (W::*press)(), W::ImageRef W::*image, std::string_view sprite) {
+        b.image(path, image, sprite);
         b.button(path, press);
-        b.bind(image, *b.part(path).getComponent<Image>());
     };
-    feature("MainBtns/MainBtnArea/SallyBtn", &W::ClickSally, &W::SallyBtn);
-    feature("MainBtns/MainBtnArea/EditTemmBtn", &W::ClickEditTeam, &W::EditTemmBtn);
-    b.object("MainBtns/MainBtnArea/EditTeamPrompt", &W::EditTeamPrompt).setActive(false);
-    feature("MainBtns/MainBtnArea/HeroBtn", &W::ClickHeroBtn, &W::HeroBtn);
-    b.object("MainBtns/MainBtnArea/HeroPrompt", &W::HeroPrompt).setActive(false);
-    feature("MainBtns/MainBtnArea/DrawCardBtn", &W::ClickDrawCard, &W::DrawCardBtn);
-    b.image("MainBtns/MainBtnArea/BadgeBtnBg", &W::BadgeBtnBg);
-    feature("MainBtns/MainBtnArea/BadgeBtn", &W::ClickBadge, &W::BadgeBtn);
-    b.object("MainBtns/MainBtnArea/BadgePrompt", &W::BadgePrompt).setActive(false);
+    feature("MainBtns/MainBtnArea/SallyBtn", &W::ClickSally, &W::SallyBtn, "main_btn_sally");
+    feature("MainBtns/MainBtnArea/EditTemmBtn", &W::ClickEditTeam, &W::EditTemmBtn, "main_btn_editteam");
+    mark("MainBtns/MainBtnArea/EditTeamPrompt", &W::EditTeamPrompt, "common_red_dot");
+    feature("MainBtns/MainBtnArea/HeroBtn", &W::ClickHeroBtn, &W::HeroBtn, "main_btn_hero");
+    mark("MainBtns/MainBtnArea/HeroPrompt", &W::HeroPrompt, "common_red_dot");
+    feature("MainBtns/MainBtnArea/DrawCardBtn", &W::ClickDrawCard, &W::DrawCardBtn, "main_btn_drawcard");
+    b.image("MainBtns/MainBtnArea/BadgeBtnBg", &W::BadgeBtnBg, "main_btn_bg");
+    feature("MainBtns/MainBtnArea/BadgeBtn", &W::ClickBadge, &W::BadgeBtn, "main_btn_badge");
+    mark("MainBtns/MainBtnArea/BadgePrompt", &W::BadgePrompt, "common_red_dot");
 
-    group("LeftBtns", &W::LeftBtnsTweenP);
-    feature("LeftBtns/QuestBtn", &W::ClickQuestBtn, &W::QuestBtn);
-    b.object("LeftBtns/QuestPrompt", &W::QuestPrompt).setActive(false);
+    group("LeftBtns", &W::LeftBtnsTweenP, {-400.0f, 0.0f, 0.0f});
+    feature("LeftBtns/QuestBtn", &W::ClickQuestBtn, &W::QuestBtn, "main_btn_quest");
+    mark("LeftBtns/QuestPrompt", &W::QuestPrompt, "common_red_dot");
+    b.image("LeftBtns/JiugonggeBtn", nullptr, "main_btn_jiugongge");
     b.button("LeftBtns/JiugonggeBtn", &W::ClickJiugongge, nullptr);
     b.part("LeftBtns/JiugonggeBtn", &W::JiugonggeBtn).setActive(false);
-    b.object("LeftBtns/JiugonggeBtn/JiugonggePrompt", &W::JiugonggePrompt).setActive(false);
+    mark("LeftBtns/JiugonggeBtn/JiugonggePrompt", &W::JiugonggePrompt, "common_red_dot");
 
-    group("RightBtns", &W::RightBtnsTweenP);
-    feature("RightBtns/ShopBtn", &W::ClickShop, &W::ShopBtn);
-    b.object("RightBtns/ShopNew", &W::ShopNew).setActive(false);
-    feature("RightBtns/WarehouseBtn", &W::ClickWareHouse, &W::WarehouseBtn);
-    feature("RightBtns/FriendBtn", &W::ClickFriend, &W::FriendBtn);
-    b.object("RightBtns/NewFriendObj", &W::NewFriendObj).setActive(false);
+    group("RightBtns", &W::RightBtnsTweenP, {400.0f, 0.0f, 0.0f});
+    feature("RightBtns/ShopBtn", &W::ClickShop, &W::ShopBtn, "main_btn_shop");
+    mark("RightBtns/ShopNew", &W::ShopNew, "main_shop_new");
+    feature("RightBtns/WarehouseBtn", &W::ClickWareHouse, &W::WarehouseBtn, "main_btn_warehouse");
+    feature("RightBtns/FriendBtn", &W::ClickFriend, &W::FriendBtn, "main_btn_friend");
+    b.image("RightBtns/NewFriendObj", nullptr, "common_count_badge").raycastTarget = false;
+    b.part("RightBtns/NewFriendObj", &W::NewFriendObj).setActive(false);
     b.label("RightBtns/NewFriendObj/FriendInviteNumber", &W::FriendInviteNumber);
-    b.image("RightBtns/GuildBtnBg", &W::GuildBtnBg);
-    feature("RightBtns/GuildBtn", &W::ClickGuild, &W::GuildBtn);
+    b.image("RightBtns/GuildBtnBg", &W::GuildBtnBg, "main_btn_bg");
+    feature("RightBtns/GuildBtn", &W::ClickGuild, &W::GuildBtn, "main_btn_guild");
     b.add<Animator>("RightBtns/GuildBtn", &W::GuildBtnAnimator).addState({"GuildClick", 0.5f, false, {}});
-    b.object("RightBtns/GuildTag", &W::GuildTag).setActive(false);
+    mark("RightBtns/GuildTag", &W::GuildTag, "common_red_dot");
 
-    group("RightDownBtns", &W::RightDownBtnsTweenP);
-    b.image("RightDownBtns/ExploreBtnBg", &W::ExploreBtnBg);
-    feature("RightDownBtns/ExploreBtn", &W::ClickExplore, &W::ExploreBtn);
-    b.object("RightDownBtns/ExplorePrompt", &W::ExplorePrompt).setActive(false);
-    b.image("RightDownBtns/PresiderRoomBtnBg", &W::PresiderRoomBtnBg);
-    feature("RightDownBtns/PresidentRoomBtn", &W::ClickPresidentRoom, &W::PresidentRoomBtn);
+    group("RightDownBtns", &W::RightDownBtnsTweenP, {400.0f, 0.0f, 0.0f});
+    b.image("RightDownBtns/ExploreBtnBg", &W::ExploreBtnBg, "main_btn_bg");
+    feature("RightDownBtns/ExploreBtn", &W::ClickExplore, &W::ExploreBtn, "main_btn_explore");
+    mark("RightDownBtns/ExplorePrompt", &W::ExplorePrompt, "common_red_dot");
+    b.image("RightDownBtns/PresiderRoomBtnBg", &W::PresiderRoomBtnBg, "main_btn_bg");
+    feature("RightDownBtns/PresidentRoomBtn", &W::ClickPresidentRoom, &W::PresidentRoomBtn, "main_btn_president");
+    b.image("SwitchHeroBtn", nullptr, "main_switch_hero_btn");
     b.button("SwitchHeroBtn", &W::SwitchHero);
     b.part("SwitchHeroBtn", &W::SwitchHeroBtn).setActive(false);
 
@@ -205,8 +234,8 @@ void BuildMainWnd(SceneObject& root) {
     press("ClickHeroBtnAni", &W::ClickHeroBtnAni, "main_icon_hero", 0.5f);
     press("ClickQuestBtnAni", &W::ClickQuestBtnAni, "main_icon_quest", 0.5f);
     press("ClicExploreAni", &W::ClicExploreAni, "main_icon_explore", 0.5f);
-    b.bind(&W::DayCloudPrefab, BuildHomeCloud(b.object("Templates/DayCloud")));
-    b.bind(&W::NightCloudPrefab, BuildHomeCloud(b.object("Templates/NightCloud")));
+    b.bind(&W::DayCloudPrefab, BuildHomeCloud(b.object("Templates/DayCloud"), "main_cloud_day"));
+    b.bind(&W::NightCloudPrefab, BuildHomeCloud(b.object("Templates/NightCloud"), "main_cloud_night"));
     b.bindTemplate("Templates/CheckBox", BuildBannerCheckBox, &W::CheckBoxPrefab);
 
     W& wnd = b.window();

@@ -112,7 +112,8 @@ public:
     Velmo::Engine::AssetRef<CloudAni> NightCloudPrefab{"MainWnd.NightCloudPrefab"};
     ObjectRef SwitchHeroBtn;
     // The nine-grid window handed over before a jump that keeps it open under the cloud.
-    Velmo::Engine::AssetRef<::JiugonggeWnd> JiugonggeWnd{"MainWnd.JiugonggeWnd"};
+    // The nine-grid window while it is open over home.
+    Velmo::Engine::Ref<::JiugonggeWnd> JiugonggeWnd;
 
     // The carousel.
     std::vector<std::shared_ptr<const GameCore::BannerSystem::Structure::BannerData>> Banners;

@@ -111,6 +111,7 @@ void BuildPerformanceWnd(SceneObject& root) {
     Kit::Blocker(root);
     for (int tab = 0; tab < 2; ++tab) {
         const std::string path = "Panel/Tabs/" + std::to_string(tab);
+        b.image(path, nullptr, "quest_tab");
         Button& button = b.button(path, nullptr);
         button.onClick.bind(b.window(), [tab](W& w) { w.ClickTabBtn(tab); });
         ButtonText& skin = b.add<ButtonText>(path);
@@ -120,12 +121,19 @@ void BuildPerformanceWnd(SceneObject& root) {
         skin.DisableColor = ButtonText::Color{1.0f, 0.85f, 0.3f};
         b.append(&W::Tabs, skin);
     }
-    b.object("Panel/Tabs/0/AchievementMark", &W::AchievementMark).setActive(false);
-    b.object("Panel/Tabs/1/StoryMark", &W::StoryMark).setActive(false);
+    for (auto [path, field] : {std::pair{"Panel/Tabs/0/AchievementMark", &W::AchievementMark},
+                               std::pair{"Panel/Tabs/1/StoryMark", &W::StoryMark}}) {
+        b.image(path, nullptr, "common_red_dot").raycastTarget = false;
+        b.part(path, field).setActive(false);
+    }
+    b.image("Panel/AllReportBtn", nullptr, "quest_get_all_btn");
     b.button("Panel/AllReportBtn", &W::ClickGetAllAchievementReward);
     b.object("Panel/AllReportBtn", &W::AllReportBtn);
+    b.image("Panel/BackBtn", nullptr, "common_back_btn");
     b.button("Panel/BackBtn", &W::ClickBackBtn);
-    b.object("Panel/NoQuestWord", &W::NoQuestWord).setActive(false);
+    b.label("Panel/NoQuestWord");
+    b.add<StringSettingToText>("Panel/NoQuestWord").StringId = W::NoQuestText;
+    b.part("Panel/NoQuestWord", &W::NoQuestWord).setActive(false);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 560.0f});
     list.cellSize = {900.0f, W::CellViewSize};

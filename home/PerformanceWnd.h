@@ -31,6 +31,8 @@ public:
 
     static const std::string Path;
     static constexpr float CellViewSize = 112.0f;
+    // The empty tab's notice, the quest page's own.
+    static constexpr uint32_t NoQuestText = 3505;
 
     Velmo::Engine::AssetRef<HeroPersonalStoryObj> HeroPersonalStoryObjPrefab{
         "PerformanceWnd.HeroPersonalStoryObjPrefab"};

@@ -25,6 +25,7 @@
 #include "home/QuestManager.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -520,20 +521,32 @@ public:
 
 void BuildHeroVoiceObj(SceneObject& root) {
     WindowBuilder<HeroVoiceObj> b(root);
-    b.image("Bg", &HeroVoiceObj::m_Bg);
+    b.image("Bg", &HeroVoiceObj::m_Bg, "president_voice_bg");
     b.button("Bg", &HeroVoiceObj::ClickObj, &HeroVoiceObj::m_Btn);
-    b.object("SelectObj", &HeroVoiceObj::m_SelectObj).setActive(false);
+    b.image("SelectObj", nullptr, "president_voice_select").raycastTarget = false;
+    b.part("SelectObj", &HeroVoiceObj::m_SelectObj).setActive(false);
     b.label("Title", &HeroVoiceObj::Title);
-    b.object("BlackObj", &HeroVoiceObj::BlackObj).setActive(false);
+    b.image("BlackObj", nullptr, "president_voice_locked").raycastTarget = false;
+    b.part("BlackObj", &HeroVoiceObj::BlackObj).setActive(false);
     b.label("BlackObj/NotFinishWord", &HeroVoiceObj::NotFinishWord);
+}
+
+// A text button's caption from the text table.
+void Caption(WindowBuilder<PresidentAdventurer>& b, const std::string& path, uint32_t text) {
+    b.label(path);
+    b.add<StringSettingToText>(path).StringId = text;
 }
 
 void BuildHeroBookCard(SceneObject& root) {
     WindowBuilder<HeroObj> c(root);
     c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
     c.image("HeroPic", &HeroObj::HeroPic);
-    for (const char* bg : {"BgPic/Locked", "BgPic/Adventurer", "BgPic/Other"}) {
-        SceneObject& o = c.object(bg);
+    // The card's frame by whether the hero is locked, an adventurer of the room or another.
+    for (auto [bg, sprite] :
+         {std::pair{"BgPic/Locked", "hero_book_bg_locked"}, std::pair{"BgPic/Adventurer", "hero_book_bg_adventurer"},
+          std::pair{"BgPic/Other", "hero_book_bg_other"}}) {
+        c.image(bg, nullptr, sprite).raycastTarget = false;
+        SceneObject& o = c.part(bg);
         o.setActive(false);
         c.append(&HeroObj::BgPic, o);
     }
@@ -552,7 +565,11 @@ void BuildPresidentAdventurer(SceneObject& root) {
     const char* tabs[] = {"ShowHeroInfoArea/Tabs/DataTab", "ShowHeroInfoArea/Tabs/StoryTab",
                           "ShowHeroInfoArea/Tabs/VoiceTab"};
     void (W::*clicks[])() = {&W::ClickDataTab, &W::ClickStoryTab, &W::ClickVoiceTab};
-    for (int i = 0; i < 3; ++i) b.append(&W::Tabs, b.button(tabs[i], clicks[i]));
+    for (int i = 0; i < 3; ++i) {
+        b.image(tabs[i], nullptr, "president_tab");
+        b.append(&W::Tabs, b.button(tabs[i], clicks[i]));
+        Caption(b, std::string(tabs[i]) + "/Word", W::TabTexts[i]);
+    }
     b.button("ShowHeroInfoArea/BackBtn", &W::BackHeroSelectWnd);
     b.button("ShowHeroInfoArea/NextBtn", &W::ClickNextHero);
     b.button("ShowHeroInfoArea/PreviosBtn", &W::ClickPreviosHero);
@@ -590,6 +607,7 @@ void BuildPresidentAdventurer(SceneObject& root) {
     b.object("ShowHeroInfoArea/HeroStoryArea", &W::m_HeroStoryArea).setActive(false);
     b.object("ShowHeroInfoArea/HeroStoryArea/List", &W::m_HeroStoryObjArea).transform().setSize({560.0f, 420.0f});
     b.label("ShowHeroInfoArea/HeroStoryArea/NoStoryWord", &W::NoStoryWord).sceneObject().setActive(false);
+    b.add<StringSettingToText>("ShowHeroInfoArea/HeroStoryArea/NoStoryWord").StringId = W::NoStoryText;
     b.object("ShowHeroInfoArea/HeroVoiceArea", &W::m_HeroVoiceArea).setActive(false);
     b.object("ShowHeroInfoArea/HeroVoiceArea/List", &W::m_HeroVoiceObjArea).transform().setSize({560.0f, 420.0f});
 
@@ -597,7 +615,12 @@ void BuildPresidentAdventurer(SceneObject& root) {
     b.button("FaceArea/CloseBtn", &W::CloseSelectFace);
     b.object("FaceArea/FaceSelectsBg", &W::m_FaceSelectsBg);
     for (int i = 0; i < W::FaceCount; ++i) {
-        Button& face = b.button("FaceArea/FaceSelectsBg/Face" + Velmo::Text::Format("{0:00}", i + 1), nullptr);
+        // An expression's button carries its number.
+        const std::string number = Velmo::Text::Format("{0:00}", i + 1);
+        const std::string path = "FaceArea/FaceSelectsBg/Face" + number;
+        b.image(path, nullptr, "president_face_tab");
+        Button& face = b.button(path, nullptr);
+        b.label(path + "/Word", nullptr, number);
         auto& tab = face.sceneObject().addComponent<FaceTab>();
         tab.Face = i + 1;
         face.onClick.bind(tab, &FaceTab::Click);

@@ -57,6 +57,9 @@ public:
     static constexpr const char* m_InfoKey = "HeroSelectInfo";
     static constexpr const char* m_SelectHero = "SELECT_HERO";
     static constexpr int FaceCount = 18;
+    // The sub-tabs' captions (data, story, voice) and the empty story list's notice.
+    static constexpr uint32_t TabTexts[] = {2403, 2404, 2405};
+    static constexpr uint32_t NoStoryText = 2406;
     static constexpr float FadeTime = 0.2f;
     static constexpr float TextLineHeight = 72.0f;
     static inline const Velmo::Engine::Vector3 DataContentPosition{14.6f, 0.0f, 0.0f};
@@ -85,14 +88,17 @@ public:
     Velmo::Engine::AssetRef<HeroSelectWnd> HeroSelectWndPrefab{"PresidentAdventurer.HeroSelectWndPrefab"};
     Velmo::Engine::AssetRef<HeroObj> HeroObjPrefab{"PresidentAdventurer.HeroObjPrefab"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FamiliarInfo{"PresidentAdventurer.FamiliarInfo"};
-    Velmo::Engine::AssetRefs<Velmo::Engine::Image> AlphaZeroImages{"PresidentAdventurer.AlphaZeroImages"};
+    // None in an asset whose profile area holds no clear picture for the fade to leave alone.
+    Velmo::Engine::AssetRefs<Velmo::Engine::Image> AlphaZeroImages{"PresidentAdventurer.AlphaZeroImages",
+                                                                   Velmo::Engine::AssetNeed::Optional};
 
     Velmo::Engine::Ref<HeroSelectWnd> m_HeroSelectWnd;
     const HeroBookSetting* m_HeroBook = nullptr;
     std::vector<const HeroBookSetting*> m_HeroBooks;
     Velmo::Engine::AssetRefs<PersonalStoryObj> PersonalStoryObjs{"PresidentAdventurer.PersonalStoryObjs"};
     Velmo::Engine::AssetRefs<HeroVoiceObj> HeroVoices{"PresidentAdventurer.HeroVoices"};
-    Velmo::Engine::AssetRefs<HeroObj> HeroObjs{"PresidentAdventurer.HeroObjs"};
+    // The entry's hero-book cards, made from the card template.
+    std::vector<Velmo::Engine::Ref<HeroObj>> HeroObjs;
     std::function<void(uint32_t)> m_SelectHeroAction;
     std::function<void(int)> m_SelectFaceAction;
     std::function<void(HeroVoiceObj*)> m_SelectVoiceAction;

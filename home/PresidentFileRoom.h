@@ -40,6 +40,8 @@ public:
     enum class FileRoomType : uint8_t { Story = 0, Achievement = 1, ActivityStory = 2 };
 
     static constexpr float TurnTime = 0.2f;
+    // The chapter page's notice when the chosen story kind has no chapter.
+    static constexpr uint32_t NoChapterText = 2407;
     static constexpr float PageShift = 527.0f;
     static inline const Velmo::Engine::Vector3 ListPosition{-216.0f, 52.0f, 0.0f};
 

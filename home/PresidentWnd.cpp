@@ -443,16 +443,20 @@ void BuildPresidentWnd(SceneObject& root) {
     void (W::*clicks[])() = {&W::ClickAdventurerTab, &W::ClickFileRoomTab};
     const uint32_t captions[] = {W::AdventurerTabText, W::FileRoomTabText};
     for (int i = 0; i < 2; ++i) {
+        b.image(tabs[i], nullptr, "president_tab_n");
         b.button(tabs[i], clicks[i]);
         b.append(&W::Tabs, *b.part(tabs[i]).getComponent<Image>());
         const std::string caption = std::string(tabs[i]) + "/Text";
         b.append(&W::TabTexts, b.label(caption));
         b.add<StringSettingToText>(caption).StringId = captions[i];
     }
+    b.image("TopBtns/HomeBtn", nullptr, "common_home_btn");
     b.button("TopBtns/HomeBtn", &W::ClickHomeBtn);
     b.part("TopBtns/HomeBtn", &W::HomeBtn);
+    b.image("TopBtns/BackBtn", nullptr, "common_back_btn");
     b.button("TopBtns/BackBtn", &W::ClickBackBtn);
     b.part("TopBtns/BackBtn", &W::BackBtn).setActive(false);
+    b.image("TopBtns/HelpBtn", nullptr, "common_help_btn");
     b.button("TopBtns/HelpBtn", &W::ClickHelpBtn);
     b.part("TopBtns/HelpBtn", &W::HelpBtn).setActive(false);
     b.window().TopBtnN = WindowBuilder<W>::spriteNamed("president_tab_n");

@@ -1,6 +1,7 @@
 #include "home/QuestObj.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/GData.h"
 #include "engine/Rendering/Material.h"
@@ -26,10 +27,11 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 void BuildQuestObj(SceneObject& root) {
     using W = QuestObj;
     WindowBuilder<W> b(root);
-    b.object("GrayBackground", &W::GrayBackground).setActive(false);
+    b.image("GrayBackground", nullptr, "quest_gray_bg").raycastTarget = false;
+    b.part("GrayBackground", &W::GrayBackground).setActive(false);
     b.label("QuestTitle", &W::QuestTitle);
     b.label("QuestCondition", &W::QuestCondition);
-    b.image("FinishBar", &W::FinishBar);
+    b.image("FinishBar", &W::FinishBar, "quest_finish_bar");
     b.label("FinishSchedule", &W::FinishSchedule);
     for (const char* path : {"Rewards/Item0", "Rewards/Item1"}) {
         SceneObject& slot = b.object(path);
@@ -42,8 +44,11 @@ void BuildQuestObj(SceneObject& root) {
     b.bind(text, &ButtonText::Word, b.label("GetBtn/Word"));
     b.add<StringSettingToText>("GetBtn/Word").StringId = W::ClaimText;
     b.bind(text, &ButtonText::Btn, button);
-    b.object("FinishIcon", &W::FinishIcon).setActive(false);
-    b.object("IsGetIcon", &W::IsGetIcon).setActive(false);
+    for (auto [path, field, sprite] : {std::tuple{"FinishIcon", &W::FinishIcon, "quest_finish_icon"},
+                                       std::tuple{"IsGetIcon", &W::IsGetIcon, "quest_is_get_icon"}}) {
+        b.image(path, nullptr, sprite).raycastTarget = false;
+        b.part(path, field).setActive(false);
+    }
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> QuestObj::Rewards(const QuestSetting& setting) {

@@ -7,6 +7,7 @@
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/UI/WindowBuilder.h"
+#include "home/EffectTemplate.h"
 #include "gacha/DrawCardHeroWnd.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
@@ -69,7 +70,7 @@ void SetSprite(Image* image, const std::shared_ptr<SpriteAtlas>& atlas, std::str
 void BuildChest(WindowBuilder<QuestWnd>& b, size_t i) {
     using W = QuestWnd;
     const std::string chest = "DailyActivePart/Chest" + std::to_string(i + 1);
-    Image& pic = b.image(chest + "/Pic");
+    Image& pic = b.image(chest + "/Pic", nullptr, "NormalBox");
     // Side by side below the bar, whatever size their pictures give them.
     pic.transform().setLocalPosition({(static_cast<float>(i) - 1.0f) * 200.0f, -120.0f, 0.0f});
     b.append(&W::ActiveFirstStepPics, pic);
@@ -82,21 +83,28 @@ void BuildChest(WindowBuilder<QuestWnd>& b, size_t i) {
 void BuildQuestWnd(SceneObject& root) {
     using W = QuestWnd;
     WindowBuilder<W> b(root);
-    b.image("TitlePic", &W::TitlePic);
+    b.image("TitlePic", &W::TitlePic, "NormalTitle");
     b.label("Title", &W::Title);
+    b.image("BackBtn", nullptr, "common_back_btn");
     b.button("BackBtn", &W::ClickBackBtn);
     const std::pair<const char*, W::TabType> tabs[] = {{"Tabs/NormalTab", W::TabType::Normal},
                                                        {"Tabs/CircleTab", W::TabType::Circle},
                                                        {"Tabs/ActivityTab", W::TabType::Activity}};
-    for (const auto& [path, tab] : tabs)
+    for (const auto& [path, tab] : tabs) {
+        b.image(path, nullptr, "quest_tab");
         b.button(path, nullptr).onClick.bind(b.window(), [tab](W& w) { w.ClickTabBtn(static_cast<int>(tab)); });
-    b.object("Tabs/NormalTab/Mark", &W::NormalMark).setActive(false);
-    b.object("Tabs/CircleTab/Mark", &W::CircleMark).setActive(false);
-    b.object("Tabs/ActivityTab/Mark", &W::ActivityMark).setActive(false);
+    }
+    for (auto [path, field] :
+         {std::pair{"Tabs/NormalTab/Mark", &W::NormalMark}, std::pair{"Tabs/CircleTab/Mark", &W::CircleMark},
+          std::pair{"Tabs/ActivityTab/Mark", &W::ActivityMark}}) {
+        b.image(path, nullptr, "common_red_dot").raycastTarget = false;
+        b.part(path, field).setActive(false);
+    }
+    b.image("GetAllBtn", nullptr, "quest_get_all_btn");
     b.button("GetAllBtn", &W::ClickGetAllReward);
     b.object("DailyActivePart", &W::DailyActivePart).setActive(false);
     b.label("DailyActivePart/NowActiveValue", &W::NowActiveValue);
-    b.image("DailyActivePart/ActiveBar", &W::ActiveBar);
+    b.image("DailyActivePart/ActiveBar", &W::ActiveBar, "quest_active_bar");
     for (size_t i = 0; i < W::ChestCount; ++i) BuildChest(b, i);
     RecyclingList& list = b.add<RecyclingList>("List", &W::Scroller);
     list.transform().setSize({900.0f, 5.0f * W::CellHeight});
@@ -109,7 +117,8 @@ void BuildQuestWnd(SceneObject& root) {
     cell.setActive(false);
     b.bind(&W::QuestObjPrefab, *cell.getComponent<QuestObj>());
     list.cellTemplate = &cell;
-    b.object("Templates/CanGetDailyRewardParticle", &W::CanGetDailyRewardParticle).setActive(false);
+    EffectTemplate::Add(b.object("Templates/CanGetDailyRewardParticle", &W::CanGetDailyRewardParticle)).loop = true;
+    b.part("Templates/CanGetDailyRewardParticle").setActive(false);
     b.bindTemplate("Templates/DailyRewardContent", BuildDailyRewardContent, &W::DailyRewardContentPrefab);
     // The chests are pressed on their pictures, which take the picture's size.
     std::vector<std::shared_ptr<Sprite>> sprites;

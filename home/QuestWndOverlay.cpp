@@ -48,15 +48,22 @@ void BuildOverlay(SceneObject& root) {
     const std::pair<const char*, QuestWnd::TabType> tabs[] = {{"ButtonPart/NormalBtn", QuestWnd::TabType::Normal},
                                                               {"ButtonPart/CircleBtn", QuestWnd::TabType::Circle},
                                                               {"ButtonPart/ActivityBtn", QuestWnd::TabType::Activity}};
-    for (const auto& [path, tab] : tabs)
+    for (const auto& [path, tab] : tabs) {
+        b.image(path, nullptr, "quest_side_btn");
         b.button(path, nullptr).onClick.bind(b.window(), [tab](W& w) { w.ClickQuestTab(static_cast<int>(tab)); });
+    }
+    b.image("ButtonPart/PerformanceBtn", nullptr, "quest_side_btn");
     b.button("ButtonPart/PerformanceBtn", &W::ClickPeformanceBtn);
-    b.object("ButtonPart/NormalBtn/Mark", &W::NormalMark).setActive(false);
-    b.object("ButtonPart/CircleBtn/Mark", &W::CircleMark).setActive(false);
-    b.object("ButtonPart/ActivityBtn/Mark", &W::ActivityMark).setActive(false);
-    b.object("ButtonPart/PerformanceBtn/Mark", &W::PerformanceMark).setActive(false);
+    for (auto [path, field] : {std::pair{"ButtonPart/NormalBtn/Mark", &W::NormalMark},
+                               std::pair{"ButtonPart/CircleBtn/Mark", &W::CircleMark},
+                               std::pair{"ButtonPart/ActivityBtn/Mark", &W::ActivityMark},
+                               std::pair{"ButtonPart/PerformanceBtn/Mark", &W::PerformanceMark}}) {
+        b.image(path, nullptr, "common_red_dot").raycastTarget = false;
+        b.part(path, field).setActive(false);
+    }
     b.fill("WndPart");
     b.part("WndPart", &W::WndPart);
+    b.image("HomeBtn", nullptr, "common_home_btn");
     b.button("HomeBtn", &W::ClickHomeBtn);
     b.fill("GetItemPart");
     b.part("GetItemPart", &W::GetItemPart).setActive(false);

@@ -36,9 +36,11 @@ Routine DialogChangeMask::Run(bool into, std::function<void()> callBackAction) {
 }
 
 void BuildDialogChangeMask(SceneObject& root) {
+    // A template wakes only as a copy, filled.
+    root.setActive(false);
     WindowBuilder<DialogChangeMask> b(root);
     b.add<Velmo::UI::TweenPosition>("MaskImage", &DialogChangeMask::MaskImage).setEnabled(false);
-    b.image("MaskImage");
-    b.image("BlackBg").color = Color::black();
+    b.image("MaskImage", nullptr, "story_brush_line");
+    b.image("BlackBg", nullptr, "common_mask").color = Color::black();
     b.part("BlackBg", &DialogChangeMask::BlackBg).setActive(false);
 }

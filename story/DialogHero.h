@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AudioClip.h"
@@ -48,7 +50,14 @@ public:
     // (TREMBLE's is the tremble sound).
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> FaceAnis =
         std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>>(FacialCount);
-    std::array<std::shared_ptr<Velmo::Engine::AudioClip>, FacialCount> FaceSounds;
+    // Each clip is set by the asset (NONE has none), and a read of one it left out is reported.
+    std::array<Velmo::Engine::AssetField<Velmo::Engine::AudioClip>, FacialCount> FaceSounds =
+        []<size_t... I>(std::index_sequence<I...>) {
+        using Velmo::Engine::AssetNeed;
+        return std::array{Velmo::Engine::AssetField<Velmo::Engine::AudioClip>(
+            "DialogHero.FaceSounds", I == 0 ? AssetNeed::Optional : AssetNeed::Required)...};
+    }
+    (std::make_index_sequence<FacialCount>{});
 
     Velmo::Engine::Color HeroGrey{0.5f, 0.5f, 0.5f, 1.0f};
     GameCore::HeroMaterial Material = GameCore::HeroMaterial::NONE;

@@ -19,6 +19,8 @@ void DialogNarratingStory::Build(SceneObject& root) {
     b.label("StoryTalk", &DialogNarratingStory::StoryTalk);
     b.image("Arrow", nullptr, "story_arrow");
     b.object("Arrow", &DialogNarratingStory::Arrow);
+    // A clear picture: the tap that goes on.
+    b.image("ClickArea", nullptr, "common_touch_area").color = Color::clear();
     b.button("ClickArea", &DialogNarratingStory::ClickEvent);
     b.fill("ClickArea");
 }

@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
+#include "home/EffectTemplate.h"
 #include "story/DialogScreen.h"
 #include "story/DialogStageKit.h"
 #include "story/StoryTweens.h"
@@ -376,7 +377,7 @@ void BuildTemplates(WindowBuilder<DialogSceneEffects>& b, const std::string& und
     b.object(under + "DreamPart", &DialogSceneEffects::DreamPart);
     for (auto [name, field] : {std::pair{under + "DreamInParticle", &DialogSceneEffects::DreamInParticle},
                                std::pair{under + "DreamOutParticle", &DialogSceneEffects::DreamOutParticle}}) {
-        b.add<ParticleSystem>(name);
+        EffectTemplate::Add(b.object(name));
         b.part(name, field).setActive(false);
     }
 }

@@ -30,9 +30,11 @@ public:
     Velmo::Engine::AssetRef<Velmo::UI::TweenAlpha> GlintTweenA{"DialogSceneEffects.GlintTweenA"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> CircleTransitions{"DialogSceneEffects.CircleTransitions"};
     Velmo::Engine::AssetRef<DialogChangeMask> DialogChangeMaskTemplate{"DialogSceneEffects.DialogChangeMaskTemplate"};
-    Velmo::Engine::AssetRef<DialogChangeMask> MaskObj{"DialogSceneEffects.MaskObj"};
+    // The running brush wipe, a copy of its template.
+    Velmo::Engine::Ref<DialogChangeMask> MaskObj;
     Velmo::Engine::AssetRef<BubbleChangeMask> BubbleChangeMaskTemplate{"DialogSceneEffects.BubbleChangeMaskTemplate"};
-    Velmo::Engine::AssetRef<BubbleChangeMask> ChangeBubbleMask{"DialogSceneEffects.ChangeBubbleMask"};
+    // The running bubble wipe, a copy of its template.
+    Velmo::Engine::Ref<BubbleChangeMask> ChangeBubbleMask;
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DreamInParticle{"DialogSceneEffects.DreamInParticle"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DreamOutParticle{"DialogSceneEffects.DreamOutParticle"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DreamPart{"DialogSceneEffects.DreamPart"};
@@ -43,7 +45,7 @@ public:
 
     bool IsSceneIn = false;
     // The story screen these layers belong to, told of IsSceneIn too; none for bare layers.
-    Velmo::Engine::AssetRef<DialogScreen> Owner{"DialogSceneEffects.Owner"};
+    Velmo::Engine::AssetRef<DialogScreen> Owner{"DialogSceneEffects.Owner", Velmo::Engine::AssetNeed::Optional};
 
     Velmo::Engine::Routine StartSceneIn(const GameCore::DialogSetting* dialog);
     Velmo::Engine::Routine StartSceneOut(GameCore::SceneOut type);

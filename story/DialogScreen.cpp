@@ -471,7 +471,7 @@ void BuildDialogScreen(SceneObject& root) {
     b.object("CircleTransitions", &W::CircleTransitions).setActive(false);
 
     Place(b.object("Frame", &W::DialogFrame), Vector2(1100.0f, 220.0f), DialogScreen::FramePos);
-    Picture(b, "Frame");
+    Picture(b, "Frame").sprite = WindowBuilder<W>::spriteNamed("story_dialog_frame");
     b.add<CanvasGroup>("Frame", &W::DialogFrameCanvasGroup);
     b.add<TweenAlpha>("Frame", &W::DialogFrameAlpha).setEnabled(false);
     b.add<TweenPosition>("Frame", &W::DialogFrameTweenP).setEnabled(false);
@@ -482,12 +482,15 @@ void BuildDialogScreen(SceneObject& root) {
     Place(talk.sceneObject(), Vector2(925.0f, 130.0f), Vector3(0.0f, -15.0f, 0.0f));
     talk.fontSize = 30;
     talk.wrap = true;
+    // The mark that the line has been told in full.
+    Picture(b, "Frame/Arrow").sprite = WindowBuilder<W>::spriteNamed("story_arrow");
     Place(b.object("Frame/Arrow", &W::Arrow), Vector2(30.0f, 30.0f), Vector3(500.0f, -80.0f, 0.0f)).setActive(false);
 
     Place(b.object("SkipBtnGroup"), Vector2(140.0f, 60.0f), Vector3(594.0f, 312.0f, 0.0f));
     b.add<CanvasGroup>("SkipBtnGroup", &W::SkipBtnGroup);
     b.add<TweenAlpha>("SkipBtnGroup", &W::SkipBtnTweenA).setEnabled(false);
     b.add<TweenPosition>("SkipBtnGroup", &W::SkipBtnTweenP).setEnabled(false);
+    b.image("SkipBtnGroup/SkipBtn", nullptr, "story_skip_btn");
     b.button("SkipBtnGroup/SkipBtn", &W::ClickSkip);
     b.part("SkipBtnGroup/SkipBtn", &W::SkipBtn);
 
@@ -495,22 +498,28 @@ void BuildDialogScreen(SceneObject& root) {
     b.add<CanvasGroup>("MenuBtnGroup", &W::MenuBtnGroup);
     b.add<TweenAlpha>("MenuBtnGroup", &W::MenuBtnTweenA).setEnabled(false);
     b.add<TweenPosition>("MenuBtnGroup", &W::MenuBtnTweenP).setEnabled(false);
+    b.image("MenuBtnGroup/MenuBtn", nullptr, "story_menu_btn");
     b.button("MenuBtnGroup/MenuBtn", &W::ClickMenu);
 
     Place(b.object("BtnArea", &W::BtnArea), Vector2(360.0f, 320.0f), Vector3(-450.0f, 110.0f, 0.0f)).setActive(false);
-    b.image("BtnArea");
+    b.image("BtnArea", nullptr, "story_menu_bg");
     b.label("BtnArea/Sentences", &W::Sentences);
+    b.image("BtnArea/AutoBtn", &W::AutoPic, "AutoBtn");
     b.button("BtnArea/AutoBtn", &W::ClickAuto);
-    b.bind(&W::AutoPic, *b.part("BtnArea/AutoBtn").getComponent<Image>());
+    b.image("BtnArea/LogBtn", nullptr, "story_log_btn");
     b.button("BtnArea/LogBtn", &W::ClickShowLog);
+    b.image("BtnArea/FullScreenBtn", nullptr, "story_full_screen_btn");
     b.button("BtnArea/FullScreenBtn", &W::ClickFullScreen);
+    b.image("BtnArea/CloseBtn", nullptr, "common_close_btn");
     b.button("BtnArea/CloseBtn", &W::CloseBtnArea);
     b.window().AutoBtnSprite = WindowBuilder<W>::spriteNamed("AutoBtn");
     b.window().PauseBtnSprite = WindowBuilder<W>::spriteNamed("PauseBtn");
 
     Place(b.object("PlayingBtn", &W::PlayingBtn), Vector2(140.0f, 60.0f), Vector3(0.0f, 312.0f, 0.0f)).setActive(false);
+    b.image("PlayingBtn", nullptr, "story_playing_btn");
     b.button("PlayingBtn", &W::ClickPlayingBtn);
     b.fill("FullArea");
+    b.image("FullArea", nullptr, "common_touch_area").color = Color::clear();
     b.button("FullArea", &W::CloseFull);
     b.part("FullArea", &W::FullArea).setActive(false);
 

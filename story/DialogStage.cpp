@@ -8,6 +8,7 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContext.h"
+#include "home/EffectTemplate.h"
 #include "gamecore/SettingText.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/UI/WindowBuilder.h"
@@ -800,9 +801,8 @@ constexpr std::array<std::string_view, DialogStage::ParticleKinds> kParticleName
     "GreenBadgeAbsorbBlackFogParticle"};
 
 Ref<SceneObject> ParticleTemplate(WindowBuilder<DialogStage>& b, std::string_view name) {
-    const std::string path = "Templates/" + std::string(name);
-    b.add<ParticleSystem>(path);
-    SceneObject& o = b.part(path);
+    SceneObject& o = b.object("Templates/" + std::string(name));
+    EffectTemplate::Add(o);
     o.setActive(false);
     return &o;
 }

@@ -81,9 +81,9 @@ public:
     Velmo::Engine::Ref<DialogItem> m_DialogItem;
 
     std::map<uint32_t, GameCore::HeroDebut> DebutRecords;
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LastHeroMoveHierarchy{"DialogStage.LastHeroMoveHierarchy"};
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> LastCustomHeroMoveHierarchy{
-        "DialogStage.LastCustomHeroMoveHierarchy"};
+    // The slot parts the last speaker was raised in; none before the first.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LastHeroMoveHierarchy;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LastCustomHeroMoveHierarchy;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_DreamParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_MemoriesAParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_HappinessParticle;

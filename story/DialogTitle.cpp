@@ -55,6 +55,8 @@ void DialogTitle::Build(SceneObject& root) {
     b.bind(&DialogTitle::MainTitleGroup, b.add<CanvasGroup>("TitleArea/MainTitle"));
     b.label("TitleArea/Title", &DialogTitle::Title);
     b.bind(&DialogTitle::TitleText, b.add<CanvasGroup>("TitleArea/Title"));
+    // A clear picture: the tap that goes on.
+    b.image("TitleClickArea", nullptr, "common_touch_area").color = Color::clear();
     b.button("TitleClickArea", &DialogTitle::ClickEvent);
     b.fill("TitleClickArea");
     b.object("TitleClickArea", &DialogTitle::TitleClickArea);

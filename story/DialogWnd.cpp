@@ -388,10 +388,28 @@ void DialogWnd::CloseWnd() {
 
 namespace {
 
+// The preload panel's jumping word, one picture per letter.
+constexpr std::string_view PreLoadingWord = "Loading";
+
 void BuildPreLoadingWnd(SceneObject& root) {
+    // A template wakes only as a copy, filled.
+    root.setActive(false);
     WindowBuilder<PreLoadingWnd> b(root);
-    b.image("Mask");
+    b.fill("Mask");
+    b.image("Mask", nullptr, "common_mask");
     b.label("ProgressText", &PreLoadingWnd::ProgressText);
+    for (size_t i = 0; i < PreLoadingWord.size(); ++i) {
+        const std::string letter(1, PreLoadingWord[i]);
+        const std::string name = "Word/" + letter + std::to_string(i);
+        b.image(name, nullptr, "preloading_word_" + letter).raycastTarget = false;
+        auto& tween = b.add<Velmo::UI::TweenPosition>(name);
+        const float x = static_cast<float>(i) * 30.0f;
+        tween.from = Vector3(x, 0.0f, 0.0f);
+        tween.to = Vector3(x, 20.0f, 0.0f);
+        tween.duration = 0.2f;
+        tween.delay = static_cast<float>(i) * 0.1f;
+        b.append(&PreLoadingWnd::JumpTextTweens, tween);
+    }
 }
 
 SceneObject& Picture(WindowBuilder<DialogWnd>& b, std::string_view path, AssetRef<Image> DialogWnd::*field) {
@@ -426,13 +444,16 @@ void BuildDialogWnd(SceneObject& root) {
          {std::pair{"Stage/LeftHeroPart", &W::LeftHeroPart}, std::pair{"Stage/CenterHeroPart", &W::CenterHeroPart},
           std::pair{"Stage/RightHeroPart", &W::RightHeroPart}, std::pair{"Stage/CustomPart", &W::CustomPart},
           std::pair{"Stage/ItemPart", &W::ItemPart}}) {
+        // The stage's slots hold the copies of the hero and prop templates.
         b.fill(path);
+        b.holder(path);
         b.part(path, field);
     }
     b.fill("Stage/LiKeDebutArea");
     b.part("Stage/LiKeDebutArea", &W::LiKeDebutArea).setActive(false);
     // Taps anywhere on the story go on to the next line; above the stage, whose pictures take no touches.
     b.fill("ClickArea");
+    b.image("ClickArea", nullptr, "common_touch_area").color = Color::clear();
     b.button("ClickArea", &W::ClickNext, &W::ClickArea);
     b.bindTemplate("Templates/DialogScreen", BuildDialogScreen, &W::DialogScreenTemplate);
     BuildDialogStage(root);

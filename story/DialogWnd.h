@@ -85,7 +85,8 @@ public:
     bool IsStart = false;
     bool IsClickSkip = false;
 
-    Velmo::Engine::AssetField<Velmo::Engine::AudioClip> OriginBgm{"DialogWnd.OriginBgm"};
+    // The music playing when the story opened, played again when it closes.
+    std::shared_ptr<Velmo::Engine::AudioClip> OriginBgm;
     bool OriginBgmMute = false;
 
     // Runtime parts; a copy of the asset starts without them.
@@ -93,7 +94,8 @@ public:
     Velmo::Engine::Ref<DialogScreen> m_DialogScreen;
     Velmo::Engine::Ref<PreLoadingWnd> m_PreLoadWnd;
     std::shared_ptr<SoundPlayer> LoopSoundPlayer;
-    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> Particles{"DialogWnd.Particles"};
+    // The scene effects shown now, copies of the stage's templates.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> Particles;
 
     // Busy flags, each held by one routine while it runs; they gate taps and the end of a row.
     bool IsDialogDelay = false;

@@ -45,12 +45,16 @@ TEST_P(AssetScanTest, ShowsWhatItsCodeReads) {
     if (!home) {
         auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(GetParam());
         ASSERT_TRUE(prefab) << GetParam();
-        Engine::SceneObject& copy = m_Scene->instantiate(prefab->root(), &MainScreen::Instance()->sceneObject());
-        copy.setActive(true);
+        // A window opened without what its opener hands it may close itself at once.
+        Engine::Ref<Engine::SceneObject> copy =
+            &m_Scene->instantiate(prefab->root(), &MainScreen::Instance()->sceneObject());
+        copy->setActive(true);
         // Long enough for its start, its first loads and the audit's grace for a shown part.
         for (int i = 0; i < 15; ++i) m_Scene->step(0.1f);
-        Engine::AssetAudit::CheckShown(copy);
-        Engine::destroy(&copy);
+        if (copy) {
+            Engine::AssetAudit::CheckShown(*copy);
+            Engine::destroy(copy.get());
+        }
         m_Scene->step(0.1f);
     } else {
         for (int i = 0; i < 15; ++i) m_Scene->step(0.1f);

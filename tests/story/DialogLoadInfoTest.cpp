@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/Loading/SettingLoadScreen.h"
+#include "engine/Assets/AssetAudit.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "tests/story/StoryScene.h"
 
@@ -141,6 +146,12 @@ TEST_F(DialogLoadInfoTest, ABusyPreloaderLetsTheStoryPlayWithoutItsAssets) {
     EXPECT_EQ(Screen()->DialogTalk->text(), "Still told.");
     EXPECT_EQ(wnd->m_PreLoadWnd, nullptr);
     EXPECT_EQ(wnd->Background->sprite, nullptr);
+    // The background layer is up with no picture to draw, and the audit says so.
+    m_Clock.advance(0.6f);
+    const std::vector<std::string> gaps = Engine::AssetAudit::Reports();
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), "shown part draws nothing: " + DialogWnd::Path + ":Bg/Background"),
+              gaps.end());
+    Engine::AssetAudit::Clear();
     m_Loader->Loading = false;
 }
 

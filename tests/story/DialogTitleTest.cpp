@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GData.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
@@ -123,6 +127,10 @@ TEST_F(DialogTitleTest, ARowWithoutAChapterPictureShowsNone) {
     stray.Name = std::string("chapter_9");
     DialogTitle& card = Open(false, &stray);
     EXPECT_EQ(At<Image>(card, "TitleArea/MainTitle").spriteName(), "");
+    // The atlas is asked for the stray name, and the audit says so.
+    const std::vector<std::string> gaps = AssetAudit::Reports();
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), "atlas 'ChapterAtlas' has no sprite 'chapter_9'"), gaps.end());
+    AssetAudit::Clear();
 }
 
 }  // namespace
