@@ -56,14 +56,18 @@ void AreaStage::Build(SceneObject& root) {
     b.bind(&AreaStage::IconTS, pop);
     b.image("NameFrame", &AreaStage::NameFrame);
     b.label("NameFrame/Name", &AreaStage::Name);
+    b.image("NextArrow", nullptr, "AreaStage_NextArrow").raycastTarget = false;
     b.object("NextArrow", &AreaStage::NextArrow);
+    b.image("BigArrow", nullptr, "AreaStage_BigArrow").raycastTarget = false;
     auto& arrow = b.add<Velmo::UI::TweenPosition>("BigArrow", &AreaStage::BigArrowTP);
     arrow.from = {0.0f, 120.0f, 0.0f};
     arrow.to = {0.0f, 60.0f, 0.0f};
     arrow.duration = 0.5f;
     arrow.setEnabled(false);
+    b.image("New", nullptr, "AreaStage_New").raycastTarget = false;
     auto& animator = b.add<Animator>("New", &AreaStage::NewAnimator);
     animator.addState({"New", 1.0f, true, {}});
+    b.image("Clear", nullptr, "AreaStage_Clear").raycastTarget = false;
     b.object("Clear", &AreaStage::Clear);
     AreaStage& marker = b.window();
     marker.AreaStageAtlas = StageAtlases::AreaPictures("AreaStageAtlas");

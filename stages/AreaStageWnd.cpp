@@ -17,6 +17,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 #include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
@@ -353,6 +354,9 @@ void AreaStageWnd::onDestroy() {
 void BuildAreaStageWnd(SceneObject& root) {
     using W = AreaStageWnd;
     WindowBuilder<W> b(root);
+    // Blocks the map's markers while an area is open.
+    b.fill("Mask");
+    b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.object("Mask", &W::Mask).setActive(false);
     b.image("AreaStagePic", &W::AreaStagePic);
     b.window().AreaStagePicAtlas = StageAtlases::AreaPictures("AreaStagePicAtlas");
@@ -383,17 +387,22 @@ void BuildAreaStageWnd(SceneObject& root) {
     // The stage list: a band of the window whose rows stack from its top.
     b.part("Other/Scroll").transform().setSize({900.0f, 480.0f});
     b.part("Other/Scroll").transform().setLocalPosition({100.0f, -60.0f, 0.0f});
+    b.holder("Other/Scroll/StageParent");
     b.object("Other/Scroll/StageParent", &W::StageParent);
     auto& rows = b.add<GridLayout>("Other/Scroll/StageParent");
     rows.cellSize = {900.0f, 130.0f};
+    b.image("Other/BackBtn", nullptr, "common_back_btn");
     b.button("Other/BackBtn", &W::ClickBack);
+    b.image("Other/WeekBtn", nullptr, "stage_week_btn");
     b.button("Other/WeekBtn", &W::ClickWeekBtn);
     b.object("Other/WeekBtn", &W::WeekBtn).setActive(false);
     b.label("Other/WeekBtn/WeekWord", &W::WeekWord);
     SceneObject& select = b.object("Other/SelectWeekParent", &W::SelectWeekParent);
+    b.image("Other/SelectWeekParent/CloseBtn", nullptr, "common_close_btn");
     b.button("Other/SelectWeekParent/CloseBtn", &W::CloseSelectWeek);
     for (int day = 0; day < 7; ++day) {
         const std::string path = "Other/SelectWeekParent/Tabs/" + std::to_string(day);
+        b.image(path, nullptr, "stage_week_tab");
         Button& button = b.button(path, nullptr);
         auto& target = b.add<AreaStageWeekTab>(path);
         target.Target = day;
@@ -401,7 +410,8 @@ void BuildAreaStageWnd(SceneObject& root) {
         button.onClick.bind(target, &AreaStageWeekTab::Click);
         auto& tab = b.add<ButtonText>(path);
         tab.Btn = &button;
-        Label& word = b.label(path + "/Word", nullptr, "T" + std::to_string(AreaStageWnd::WeekWordTextId + day));
+        Label& word = b.label(path + "/Word");
+        b.add<StringSettingToText>(path + "/Word").StringId = AreaStageWnd::WeekWordTextId + static_cast<uint32_t>(day);
         tab.Word = &word;
         b.append(&W::WeekTabBtns, tab);
         b.append(&W::WeekTabWords, word);

@@ -74,9 +74,10 @@ public:
     WeekStageSelect OpenWeekStageAction;
 
     const AreaStageSetting* AreaStageXml = nullptr;
-    Velmo::Engine::AssetRefs<::Stage> Stages{"AreaStageWnd.Stages"};
-    Velmo::Engine::AssetRef<::DropItemWnd> DropItemWnd{"AreaStageWnd.DropItemWnd"};
-    Velmo::Engine::AssetRef<::OpenWeekStageWnd> OpenWeekStageWnd{"AreaStageWnd.OpenWeekStageWnd"};
+    // The rows, the drop list and the unlock dialog, made at run time.
+    std::vector<Velmo::Engine::Ref<::Stage>> Stages;
+    Velmo::Engine::Ref<::DropItemWnd> DropItemWnd;
+    Velmo::Engine::Ref<::OpenWeekStageWnd> OpenWeekStageWnd;
     bool Lock = false;
     int32_t NowWeek = 1;
 

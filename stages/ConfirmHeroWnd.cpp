@@ -96,7 +96,9 @@ void BuildConfirmHeroWnd(SceneObject& root) {
         .sceneObject()
         .setActive(true);
     b.part("Templates").setActive(false);
+    b.image("Panel/OKBtn", nullptr, "common_ok_btn");
     b.button("Panel/OKBtn", &ConfirmHeroWnd::ClickOKBtn);
+    b.image("Panel/CancelBtn", nullptr, "common_cancel_btn");
     b.button("Panel/CancelBtn", &ConfirmHeroWnd::ClickCancelBtn);
     root.setActive(false);
 }

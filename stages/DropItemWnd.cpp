@@ -116,11 +116,13 @@ void DropItemWnd::Back() {
 void BuildDropItemWnd(SceneObject& root) {
     using W = DropItemWnd;
     WindowBuilder<W> b(root);
+    b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.button("Mask", &W::Back);
     b.fill("Mask");
     b.object("Items", &W::ItemParent);
     b.label("Info/ItemName", &W::ItemName);
     b.label("Info/ItemComment", &W::ItemComment);
+    b.image("BackBtn", nullptr, "common_back_btn");
     b.button("BackBtn", &W::Back);
     SceneObject& templates = b.object("Templates");
     templates.setActive(false);

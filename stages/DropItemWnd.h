@@ -28,10 +28,11 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemName{"DropItemWnd.ItemName"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> ItemComment{"DropItemWnd.ItemComment"};
     std::function<void()> BackAction;
-    Velmo::Engine::AssetRefs<ItemObj> ItemObjs{"DropItemWnd.ItemObjs"};
+    // Run-time state: the cells made for the drops, the stage shown and the cell chosen.
+    std::vector<Velmo::Engine::Ref<ItemObj>> ItemObjs;
     std::shared_ptr<const StageSetting> StageXml;
-    Velmo::Engine::AssetRef<ItemObj> SelectItemObj{"DropItemWnd.SelectItemObj"};
-    Velmo::Engine::AssetRef<Stage> SelectStage{"DropItemWnd.SelectStage"};
+    Velmo::Engine::Ref<ItemObj> SelectItemObj;
+    Velmo::Engine::Ref<Stage> SelectStage;
 
     bool Started() const override { return m_Started; }
 

@@ -54,6 +54,10 @@ void BuildEventEntry(SceneObject& root) {
     b.image("Panel/EventPic", &EventEntry::EventPic);
     b.window().EventPicAtlas = StageAtlases::AreaPictures("EventPicAtlas");
     b.label("Panel/EventTime", &EventEntry::EventTime);
+    // Darkens the banner; a tap still opens the area's (empty) stage page.
+    Image& mask = b.image("Panel/MaskTip", nullptr, "event_entry_mask");
+    mask.color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    mask.raycastTarget = false;
     b.object("Panel/MaskTip", &EventEntry::MaskTip).setActive(false);
     // The slide moves the banner inside its cell, so a list layout keeps placing the cell.
     auto& tween = b.add<Velmo::UI::TweenPosition>("Panel", &EventEntry::TweenP);

@@ -12,6 +12,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using GameCore::StageSystem::StageType;
@@ -321,6 +322,9 @@ void EventWnd::Delete() {
 void BuildEventWnd(SceneObject& root) {
     using W = EventWnd;
     WindowBuilder<W> b(root);
+    // The backdrop catches the taps meant for the map below while the window is up.
+    b.fill("Mask");
+    b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.object("Mask", &W::Mask).setActive(false);
     auto& billboard = b.add<TweenPosition>("BillBoard", &W::BillBoardTweenP);
     billboard.from = Vector3(0.0f, 900.0f, 0.0f);
@@ -335,10 +339,14 @@ void BuildEventWnd(SceneObject& root) {
     title.from = Vector3(600.0f, 0.0f, 0.0f);
     title.duration = 0.3f;
     title.setEnabled(false);
+    b.image("BillBoard/BackBtn", nullptr, "common_back_btn");
     b.button("BillBoard/BackBtn", &W::ClickBack);
+    b.image("BillBoard/Chicken", nullptr, "event_chicken").raycastTarget = false;
     b.object("BillBoard/Chicken", &W::Chicken);
 
     b.add<CanvasGroup>("Other");
+    // The pages' frame, under whichever page is shown.
+    b.image("Other/Frame", nullptr, "event_page_frame").raycastTarget = false;
     auto& fade = b.add<TweenAlpha>("Other", &W::OtherTweenA);
     fade.from = 0.0f;
     fade.to = 1.0f;
@@ -346,11 +354,15 @@ void BuildEventWnd(SceneObject& root) {
     fade.setEnabled(false);
     fade.sceneObject().setActive(false);
     b.object("Other/EventEntryPart", &W::EventEntryPart).setActive(false);
+    b.holder("Other/EventEntryPart/List");
     b.object("Other/EventEntryPart/List", &W::EventEntryParent);
     b.add<Slider>("Other/EventEntryPart/ScrollBar", &W::EventEntryScrollBar);
     b.object("Other/StagePart", &W::StagePart).setActive(false);
+    b.holder("Other/StagePart/List");
     b.object("Other/StagePart/List", &W::StageParent);
     b.add<Slider>("Other/StagePart/ScrollBar", &W::StageScrollBar);
+    b.label("Other/StagePart/NoStageTip");
+    b.add<StringSettingToText>("Other/StagePart/NoStageTip").StringId = W::NoStageText;
     b.object("Other/StagePart/NoStageTip", &W::NoStageTip).setActive(false);
 
     b.bindTemplate("Templates/EventEntry", BuildEventEntry, &W::EventEntryPrefab);

@@ -34,6 +34,8 @@ public:
     static const std::string Path;
     // Banners beyond these appear in place; so do stage rows beyond theirs.
     static constexpr size_t SlidingEntries = 4, SlidingStages = 6;
+    // What the stage page says when the area has no stage to show.
+    static constexpr uint32_t NoStageText = 284;
 
     Velmo::Engine::AssetRef<::DropItemWnd> DropItemWndPrefab{"EventWnd.DropItemWndPrefab"};
     Velmo::Engine::AssetRef<EventEntry> EventEntryPrefab{"EventWnd.EventEntryPrefab"};
@@ -55,9 +57,10 @@ public:
     PageType NowPage = PageType::Event;
     StageAction ClickStageAction, ClickFastPassAction;
     std::function<void()> BackAction;
-    Velmo::Engine::AssetRefs<EventEntry> EventEntries{"EventWnd.EventEntries"};
-    Velmo::Engine::AssetRefs<::Stage> Stages{"EventWnd.Stages"};
-    Velmo::Engine::AssetRef<::DropItemWnd> DropItemWnd{"EventWnd.DropItemWnd"};
+    // The copies a page shows and the drop list, made at run time.
+    std::vector<Velmo::Engine::Ref<EventEntry>> EventEntries;
+    std::vector<Velmo::Engine::Ref<::Stage>> Stages;
+    Velmo::Engine::Ref<::DropItemWnd> DropItemWnd;
     bool Lock = false;
     std::optional<EventInfo> SelectEvent;
 

@@ -352,6 +352,7 @@ void BuildExploreObj(SceneObject& root) {
     b.add<TweenAlpha>("ExploreInfo", &ExploreObj::ExploreInfoTweenA).setEnabled(false);
     b.object("ExploreInfo/HeroPart", &ExploreObj::HeroPart);
     b.label("ExploreInfo/BigSuccessProb", &ExploreObj::BigSuccessProb, "0");
+    b.image("ExploreInfo/StartBtn", nullptr, "explore_start_btn");
     b.button("ExploreInfo/StartBtn", &ExploreObj::ClickStartBtn, &ExploreObj::StartBtn)
         .transform()
         .setLocalScale(Vector3::zero());

@@ -65,7 +65,8 @@ public:
     const GameCore::ExploreSystem::ExploreSetting* NowExploreXml = nullptr;
     ExplorePtr NowExplore;
     std::array<HeroPtr, Slots> SelectHeros{};
-    Velmo::Engine::AssetRefs<ExploreHeroUnit> ExploreHeros{"ExploreObj.ExploreHeros"};
+    // One slot per team place, made from the template at run time.
+    std::vector<Velmo::Engine::Ref<ExploreHeroUnit>> ExploreHeros;
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SelectHeroPart{"ExploreObj.SelectHeroPart"};
     Velmo::Engine::Ref<SelectExploreHeroWnd> m_SelectExploreHeroWnd;
     Velmo::Engine::Vector3 Position;

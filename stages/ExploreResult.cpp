@@ -380,10 +380,12 @@ void BuildExploreResult(SceneObject& root) {
     b.add<TweenAlpha>("Panel/Background/ExpTitle", &ExploreResult::ExpTitleTweenA).setEnabled(false);
     b.object("Panel/Background/HeroParent", &ExploreResult::HeroParent).transform().setLocalPosition({46.0f, 205.0f, 0.0f});
     b.add<TweenPosition>("Panel/Background/HeroParent", &ExploreResult::HeroTweenP).setEnabled(false);
+    b.image("Panel/ReStartBtn", nullptr, "explore_restart_btn");
     Button& restart = b.button("Panel/ReStartBtn", &ExploreResult::ReStart);
     restart.sceneObject().setActive(false);
     restart.transform().setLocalScale(Vector3::zero());
     b.add<TweenScale>("Panel/ReStartBtn", &ExploreResult::ReStartBtnTweenS).setEnabled(false);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &ExploreResult::CloseWnd).transform().setLocalScale(Vector3::zero());
     b.add<TweenScale>("Panel/CloseBtn", &ExploreResult::CloseBtnTweenS).setEnabled(false);
 

@@ -132,13 +132,14 @@ public:
     Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> BackgroundTweenP{"ExploreResult.BackgroundTweenP"};
     Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HeroTweenP{"ExploreResult.HeroTweenP"};
 
-    Velmo::Engine::AssetRefs<ExploreHero> ExploreHeros{"ExploreResult.ExploreHeros"};
+    // Run-time state: the rows, the heroes' data, the item rows and the playing effect.
+    std::vector<Velmo::Engine::Ref<ExploreHero>> ExploreHeros;
     std::vector<HeroPtr> HeroDatas;
-    Velmo::Engine::AssetRefs<ExploreGetItem> ResultItems{"ExploreResult.ResultItems"};
+    std::vector<Velmo::Engine::Ref<ExploreGetItem>> ResultItems;
     const GameCore::ExploreSystem::ExploreSetting* ExploreXml = nullptr;
     int32_t Team = 0;
     std::function<void()> CloseAction;
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Particle{"ExploreResult.Particle"};
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Particle;
 
     // Item rows kept in view: at least two.
     static int ItemRows(size_t count);

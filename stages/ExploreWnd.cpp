@@ -471,8 +471,11 @@ void BuildExploreWnd(SceneObject& root) {
     b.button("Panel/Host/HeroPic", &ExploreWnd::ClickHero);
     b.add<Animator>("Panel/Host", &ExploreWnd::HeroAnimator).addState({"touch 0", 1.0f, false, {}});
     b.label("Panel/Host/HeroDialogPart/HeroDialogText", &ExploreWnd::HeroDialogText);
+    b.image("Panel/HomeBtn", nullptr, "common_home_btn");
     b.button("Panel/HomeBtn", &ExploreWnd::ClickHomeBtn);
+    b.image("Panel/HelpBtn", nullptr, "common_help_btn");
     b.button("Panel/HelpBtn", &ExploreWnd::ClickHelpBtn);
+    b.image("Panel/CommentBtn", nullptr, "explore_comment_btn");
     b.button("Panel/CommentBtn", &ExploreWnd::OpenExploreComment);
     SceneObject& list = b.object("Panel/ExploreList/ExploreObjPart", &ExploreWnd::ExploreObjPart);
     list.addComponent<CanvasGroup>();

@@ -73,8 +73,9 @@ public:
     Velmo::Engine::AssetRef<ExploreComment> ExploreCommentPrefab{"ExploreWnd.ExploreCommentPrefab"};
 
     std::vector<const GameCore::ExploreSystem::ExploreSetting*> ExploreInfos;
-    Velmo::Engine::AssetRefs<ExploreObj> ExploreObjs{"ExploreWnd.ExploreObjs"};
-    Velmo::Engine::AssetRef<ExploreObj> NowExploreObj{"ExploreWnd.NowExploreObj"};
+    // The cards made at run time and the one chosen.
+    std::vector<Velmo::Engine::Ref<ExploreObj>> ExploreObjs;
+    Velmo::Engine::Ref<ExploreObj> NowExploreObj;
     int NowTeamTarget = 0;
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     Velmo::Engine::Ref<ExploringWnd> m_ExploringWnd;

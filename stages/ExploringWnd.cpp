@@ -25,6 +25,7 @@
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 #include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
@@ -453,7 +454,9 @@ void BuildExploringWnd(SceneObject& root) {
     b.label("Interface/Time/Hour", &ExploringWnd::ReciprocalHour);
     b.label("Interface/Time/Minute", &ExploringWnd::ReciprocalMinute);
     b.label("Interface/Time/Second", &ExploringWnd::ReciprocalSecond);
+    b.image("Interface/SpeedupBtn", nullptr, "explore_speedup_btn");
     b.button("Interface/SpeedupBtn", &ExploringWnd::ClickSpeedupBtn);
+    b.image("Interface/CancelBtn", nullptr, "explore_cancel_btn");
     b.button("Interface/CancelBtn", &ExploringWnd::ClickCancelBtn);
     TweenScale& grow = b.add<TweenScale>("Interface/CancelBtn", &ExploringWnd::CancelBtnTweenS);
     grow.setEnabled(false);
@@ -479,6 +482,17 @@ void BuildExploreAni(SceneObject& root) {
 
 void BuildExploreComment(SceneObject& root) {
     WindowBuilder<ExploreComment> b(root);
+    // The backdrop keeps taps off the expedition screen while the guide is read.
+    b.fill("Mask");
+    b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    b.image("Panel", nullptr, "explore_comment_frame").transform().setSize({720.0f, 560.0f});
+    b.label("Panel/Title");
+    b.add<StringSettingToText>("Panel/Title").StringId = ExploreComment::TitleText;
+    b.label("Panel/Content");
+    b.add<StringSettingToText>("Panel/Content").StringId = ExploreComment::ContentText;
+    Image& close = b.image("Panel/CloseBtn", nullptr, "common_close_btn");
+    close.transform().setSize({80.0f, 80.0f});
+    close.transform().setLocalPosition({320.0f, 240.0f, 0.0f});
     b.button("Panel/CloseBtn", &ExploreComment::CloseWnd);
     root.setActive(false);
 }

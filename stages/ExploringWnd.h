@@ -195,8 +195,10 @@ private:
 };
 
 // The expedition guide; its content is the asset's.
+// The guide popup of the expedition screen: its title and text are fixed in its asset.
 class ExploreComment : public Velmo::Engine::Component {
 public:
+    static constexpr uint32_t TitleText = 2935, ContentText = 2936;
     std::function<void()> CloseAction;
 
     void SetData();

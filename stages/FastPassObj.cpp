@@ -117,8 +117,12 @@ void BuildFastPassObj(SceneObject& root) {
     WindowBuilder<FastPassObj> b(root);
     b.object("TimesPart", &FastPassObj::TimesPart);
     b.label("TimesPart/TimesValue", &FastPassObj::TimesValue);
+    b.image("TimesPart/AddBtn", nullptr, "common_add_btn");
     b.button("TimesPart/AddBtn", &FastPassObj::AddFastPassTimes);
+    b.image("TimesPart/TipBtn", nullptr, "common_tip_btn");
     b.button("TimesPart/TipBtn", &FastPassObj::OpenTip);
+    // Clear: a tap anywhere closes the tip.
+    b.image("MaskObj", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.0f);
     b.button("MaskObj", &FastPassObj::CloseTip);
     b.fill("MaskObj");
     b.bind(&FastPassObj::MaskObj, b.part("MaskObj"));

@@ -129,7 +129,9 @@ void BuildFastPassReport(SceneObject& root) {
     b.image("Panel/ExpBar", &W::ExpBar);
     b.object("Panel/DropItems", &W::DropItemParent);
     b.object("Panel/BonusItems", &W::BonusItemParent);
+    b.image("Panel/EndBtn", nullptr, "common_ok_btn");
     b.button("Panel/EndBtn", &W::ClickEnd);
+    b.image("Panel/AgainBtn", nullptr, "stage_fast_pass_again_btn");
     b.button("Panel/AgainBtn", &W::ClickAgain);
     b.label("Panel/AgainBtn/AgainBtnWord", &W::AgainBtnWord);
 }

@@ -213,6 +213,8 @@ void BuildFastPassWnd(SceneObject& root) {
     b.object("Background/StageTimes", &W::StageTimesPart);
     b.label("Background/StageTimes/StageTimesOldValue", &W::StageTimesOldValue);
     b.label("Background/StageTimes/StageTimesNewValue", &W::StageTimesNewValue);
+    b.image("Background/EnterBtn", nullptr, "common_ok_btn");
     b.button("Background/EnterBtn", &W::ClickEnter);
+    b.image("Background/BackBtn", nullptr, "common_cancel_btn");
     b.button("Background/BackBtn", &W::ClickBack);
 }

@@ -143,8 +143,12 @@ void BuildFatigueObj(SceneObject& root) {
     b.object("APPart", &FatigueObj::APPart);
     b.image("APPart/APBar", &FatigueObj::APBar);
     b.label("APPart/APValue", &FatigueObj::APValue);
+    b.image("APPart/AddAPBtn", nullptr, "common_add_btn");
     b.button("APPart/AddAPBtn", &FatigueObj::AddAP);
+    b.image("APPart/TipBtn", nullptr, "common_tip_btn");
     b.button("APPart/TipBtn", &FatigueObj::OpenFatigueTip);
+    // Clear: a tap anywhere closes the tip.
+    b.image("MaskObj", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.0f);
     b.button("MaskObj", &FatigueObj::CloseFatigueTip);
     b.fill("MaskObj");
     b.bind(&FatigueObj::MaskObj, b.part("MaskObj"));

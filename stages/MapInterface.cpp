@@ -22,6 +22,7 @@ namespace {
 
 void BuildMapInterface(SceneObject& root) {
     WindowBuilder<MapInterface> b(root);
+    b.image("HomeBtn", nullptr, "common_home_btn");
     b.button("HomeBtn", &MapInterface::ClickHome);
     b.object("DayPart", &MapInterface::DayPart);
     const auto type = [&b](const char* path, AssetRef<AreaStageTypeButton> MapInterface::*field) {
@@ -32,6 +33,7 @@ void BuildMapInterface(SceneObject& root) {
     type("DayPart/DayWeekBtn", &MapInterface::DayWeekBtn);
     type("DayPart/DayEventBtn", &MapInterface::DayEventBtn);
     type("DayPart/DayChallengeBtn", &MapInterface::DayChallengeBtn);
+    b.image("DayPart/NightBtn", nullptr, "map_degree_btn");
     b.button("DayPart/NightBtn", &MapInterface::ChangeToNight);
     b.image("DayPart/NightBtn/Pic", &MapInterface::NightBtnPic);
     b.object("DayPart/NightBtn/Lock", &MapInterface::NightBtnLock);
@@ -39,6 +41,7 @@ void BuildMapInterface(SceneObject& root) {
     b.object("NightPart", &MapInterface::NightPart).setActive(false);
     type("NightPart/NightMainBtn", &MapInterface::NightMainBtn);
     type("NightPart/NightWeekBtn", &MapInterface::NightWeekBtn);
+    b.image("NightPart/DayBtn", nullptr, "map_degree_btn");
     b.button("NightPart/DayBtn", &MapInterface::ChangeToDay);
     // The map's controls lie along the screen's edges and leave the map between them open.
     b.part("HomeBtn").transform().setSize({160.0f, 64.0f});

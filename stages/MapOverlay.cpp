@@ -55,8 +55,13 @@ AnimationEvent Key(float time, const char* function, const char* parameter = "")
     return event;
 }
 
-Ref<CloudAni> BuildCloud(WindowBuilder<MapOverlay>& b, const char* path) {
-    SceneObject& object = b.object(path);
+// A curtain of two cloud banks over the screen; its mask keeps taps off the map until the banks part.
+Ref<CloudAni> BuildCloud(WindowBuilder<MapOverlay>& b, const std::string& path, const std::string& look) {
+    SceneObject& object = b.fill(path);
+    for (const char* side : {"Left", "Right"})
+        b.image(path + "/Clouds/" + side, nullptr, "Cloud_" + look + "_" + side).raycastTarget = false;
+    b.fill(path + "/Mask");
+    b.image(path + "/Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.0f);
     auto& animator = object.addComponent<Animator>();
     // The wind blows as the curtain closes and again as it opens.
     animator.addState({"P1", 0.5f, false, {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(1.0f, "IntoEnd")}});
@@ -66,7 +71,7 @@ Ref<CloudAni> BuildCloud(WindowBuilder<MapOverlay>& b, const char* path) {
                        {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
     auto& cloud = object.addComponent<CloudAni>();
     WindowBuilder<MapOverlay>::bind(cloud, &CloudAni::Animator, animator);
-    WindowBuilder<MapOverlay>::bind(cloud, &CloudAni::Mask, object.createChild("Mask"));
+    WindowBuilder<MapOverlay>::bind(cloud, &CloudAni::Mask, b.part(path + "/Mask"));
     return &cloud;
 }
 
@@ -79,21 +84,26 @@ void BuildMapOverlay(SceneObject& root) {
     b.bind(&MapOverlay::Background, background);
     auto& drag = background.addComponent<PointerEvents>();
     drag.drag.bind(b.window(), &MapOverlay::DragMap);
+    b.image("Background/DayMap", nullptr, "Map_Day").raycastTarget = false;
     b.object("Background/DayMap", &MapOverlay::DayMap);
+    b.image("Background/DayClound", nullptr, "Map_Day_Cloud").raycastTarget = false;
     b.object("Background/DayClound", &MapOverlay::DayClound);
+    b.image("Background/NightMap", nullptr, "Map_Night").raycastTarget = false;
     b.object("Background/NightMap", &MapOverlay::NightMap).setActive(false);
+    b.image("Background/NightClound", nullptr, "Map_Night_Cloud").raycastTarget = false;
     b.object("Background/NightClound", &MapOverlay::NightClound).setActive(false);
+    b.holder("Background/AreaStages");
     b.object("Background/AreaStages", &MapOverlay::AreaStageParent);
     b.fill("Background/AreaStages");
     for (const char* side : {"Borders/Up", "Borders/Down", "Borders/Left", "Borders/Right"})
-        b.append(&MapOverlay::Borders, b.image(side));
+        b.append(&MapOverlay::Borders, b.image(side, nullptr, "Map_Border"));
     auto& blur = b.add<PostProcessing>("MapCamera", &MapOverlay::BlurPostProcessing);
     blur.setEnabled(false);
     b.object("Templates").setActive(false);
     // Its parent is hidden; copies are shown as they are placed.
     b.bindTemplate("Templates/AreaStage", &AreaStage::Build, &MapOverlay::AreaStagePrefab).sceneObject().setActive(true);
-    b.bind(&MapOverlay::DayCloundAni, *BuildCloud(b, "Templates/DayCloud"));
-    b.bind(&MapOverlay::NightCloudAni, *BuildCloud(b, "Templates/NightCloud"));
+    b.bind(&MapOverlay::DayCloundAni, *BuildCloud(b, "Templates/DayCloud", "Day"));
+    b.bind(&MapOverlay::NightCloudAni, *BuildCloud(b, "Templates/NightCloud", "Night"));
     b.window().BGM = std::make_shared<AudioClip>("MapBgm", 120.0f);
     root.setActive(false);
 }

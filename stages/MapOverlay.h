@@ -82,15 +82,17 @@ public:
     float BaseNowFOV = 30.0f;
     bool IsTouch = false;
     OpenMapInfo Info{OpenMapInfo::OpenType::OpenMap, 0};
-    Velmo::Engine::AssetRefs<AreaStage> AreaStages{"MapOverlay.AreaStages"};
+    // The markers of the open areas, placed at run time.
+    std::vector<Velmo::Engine::Ref<AreaStage>> AreaStages;
     AreaStageDegree NowDegree = AreaStageDegree::NORMAL;
     AreaStageType NowAreaStageType = AreaStageType::MAIN;
-    Velmo::Engine::AssetRef<::MapInterface> MapInterface{"MapOverlay.MapInterface"};
-    Velmo::Engine::AssetRef<::AreaStageWnd> AreaStageWnd{"MapOverlay.AreaStageWnd"};
-    Velmo::Engine::AssetRef<::EventWnd> EventWnd{"MapOverlay.EventWnd"};
-    Velmo::Engine::AssetRef<::FatigueObj> FatigueObj{"MapOverlay.FatigueObj"};
-    Velmo::Engine::AssetRef<::FastPassObj> FastPassObj{"MapOverlay.FastPassObj"};
-    Velmo::Engine::AssetRef<::FastPassOverlay> FastPassOverlay{"MapOverlay.FastPassOverlay"};
+    // The windows the map loads over itself when it starts.
+    Velmo::Engine::Ref<::MapInterface> MapInterface;
+    Velmo::Engine::Ref<::AreaStageWnd> AreaStageWnd;
+    Velmo::Engine::Ref<::EventWnd> EventWnd;
+    Velmo::Engine::Ref<::FatigueObj> FatigueObj;
+    Velmo::Engine::Ref<::FastPassObj> FastPassObj;
+    Velmo::Engine::Ref<::FastPassOverlay> FastPassOverlay;
     bool Started = false;
     bool Lock = false;
     uint32_t OpenWeekStageId = 0;
@@ -184,10 +186,10 @@ private:
     void OpenSallyWnd(uint32_t stageId, std::function<void()> backAction, uint32_t openWeekItem);
     // Wnd: the stage list or the event window (instantiated in MapOverlayActions.cpp only).
     template <class Wnd>
-    Velmo::Engine::Routine HideThenOpenSally(Velmo::Engine::AssetRef<Wnd> MapOverlay::*window, uint32_t stageId,
+    Velmo::Engine::Routine HideThenOpenSally(Velmo::Engine::Ref<Wnd> MapOverlay::*window, uint32_t stageId,
                                              uint32_t openWeekStageItem);
     template <class Wnd>
-    Velmo::Engine::Routine SallyWndBackTo(Velmo::Engine::AssetRef<Wnd> MapOverlay::*window);
+    Velmo::Engine::Routine SallyWndBackTo(Velmo::Engine::Ref<Wnd> MapOverlay::*window);
     Velmo::Engine::Routine AfterStageStoryUpdateInfo(const StageSetting* xml);
     void
     OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,

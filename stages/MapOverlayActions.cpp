@@ -296,7 +296,7 @@ void MapOverlay::OpenSallyWnd(uint32_t stageId, std::function<void()> backAction
 // The sortie leaves through the stage list or the event window and comes back to the same one;
 // the window is read again on the way back, as it may be gone by then.
 template <class Wnd>
-Routine MapOverlay::HideThenOpenSally(AssetRef<Wnd> MapOverlay::*window, uint32_t stageId, uint32_t openWeekStageItem) {
+Routine MapOverlay::HideThenOpenSally(Ref<Wnd> MapOverlay::*window, uint32_t stageId, uint32_t openWeekStageItem) {
     ShowFatigueObj(false);
     ShowFastPassObj(false);
     if (this->*window) {
@@ -309,7 +309,7 @@ Routine MapOverlay::HideThenOpenSally(AssetRef<Wnd> MapOverlay::*window, uint32_
 }
 
 template <class Wnd>
-Routine MapOverlay::SallyWndBackTo(AssetRef<Wnd> MapOverlay::*window) {
+Routine MapOverlay::SallyWndBackTo(Ref<Wnd> MapOverlay::*window) {
     if (this->*window) {
         Ref<Wnd> wnd = this->*window;
         Routine show = wnd->SallyWndBackShow();

@@ -303,15 +303,19 @@ void BuildMaterialStageObj(SceneObject& root) {
         b.append(&R::Elements, large);
         b.append(&R::SmallElements, small);
     }
+    b.image("DropItemBtn", nullptr, "stage_drop_item_btn");
     b.button("DropItemBtn", &R::ClickDropItem, &R::DropItemBtn);
     b.object("DropItemPic", &R::DropItemPic).setActive(false);
     b.image("FirstItem", &R::FirstItem).sceneObject().setActive(false);
     b.image("FirstItem/ReceiveIcon", &R::ReceiveIcon).sceneObject().setActive(false);
+    b.image("LockStage", nullptr, "stage_lock");
     b.button("LockStage", &R::ClickLock);
     b.object("LockStage", &R::LockStage).setActive(false);
     b.label("LockStage/LockOpenWord", &R::LockOpenWord);
+    b.image("FastPassBtn", nullptr, "stage_fast_pass_btn");
     b.button("FastPassBtn", &R::ClickFastPass);
     b.object("FastPassBtn", &R::FastPassBtn).setActive(false);
+    b.image("FastPassBtn/FastPassMask", nullptr, "stage_fast_pass_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.button("FastPassBtn/FastPassMask", &R::ClickFastPassMask);
     b.fill("FastPassBtn/FastPassMask");
     b.object("FastPassBtn/FastPassMask", &R::FastPassMask).setActive(false);

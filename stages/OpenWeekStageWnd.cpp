@@ -187,6 +187,7 @@ void BuildOpenWeekStageWnd(SceneObject& root) {
     Kit::Blocker(root);
     BuildChoice(b, "Panel/Point");
     BuildChoice(b, "Panel/Ticket");
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
 }
 
@@ -201,6 +202,8 @@ void BuildOpenWeekStageCheck(SceneObject& root) {
     b.label("Panel/TicketPart/BeforeTicketAmount", &W::BeforeTicketAmount);
     b.label("Panel/TicketPart/AfterTicketAmount", &W::AfterTicketAmount);
     b.label("Panel/Message", &W::Message);
+    b.image("Panel/OkBtn", nullptr, "common_ok_btn");
     b.button("Panel/OkBtn", &W::ClickOkBtn);
+    b.image("Panel/BackBtn", nullptr, "common_cancel_btn");
     b.button("Panel/BackBtn", &W::ClickBackBtn);
 }

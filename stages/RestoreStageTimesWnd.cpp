@@ -78,7 +78,9 @@ void BuildRestoreStageTimesWnd(SceneObject& root) {
     b.label("Panel/Point/AfterPoint", &W::AfterPoint);
     b.label("Panel/Times/OldTimes", &W::OldTimes);
     b.label("Panel/Times/AfterTimes", &W::AfterTimes);
+    b.image("Panel/EnterBtn", nullptr, "common_ok_btn");
     b.button("Panel/EnterBtn", &W::ClickEnter);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     root.setActive(false);
 }

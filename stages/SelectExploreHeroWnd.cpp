@@ -309,17 +309,24 @@ void BuildSelectExploreHeroWnd(SceneObject& root) {
     b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &SelectExploreHeroWnd::FilterWndPrefab).sceneObject().setActive(true);
     b.part("Templates").setActive(false);
 
+    b.image("Panel/SortBtn", nullptr, "common_sort_btn");
     b.button("Panel/SortBtn", &SelectExploreHeroWnd::ClickSelectSort);
     b.label("Panel/SortBtn/SortText", &SelectExploreHeroWnd::SortText);
+    b.image("Panel/ReverseBtn", nullptr, "common_reverse_btn");
     b.button("Panel/ReverseBtn", &SelectExploreHeroWnd::ClickReverseBtn);
     b.object("Panel/ReverseBtn/ReversePic", &SelectExploreHeroWnd::ReversePic);
+    b.image("Panel/LeftArrow", nullptr, "common_arrow_left");
     b.button("Panel/LeftArrow", nullptr).onClick.bind(wnd, [](SelectExploreHeroWnd& w) { w.ClickArrow(false); });
+    b.image("Panel/RightArrow", nullptr, "common_arrow_right");
     b.button("Panel/RightArrow", nullptr).onClick.bind(wnd, [](SelectExploreHeroWnd& w) { w.ClickArrow(true); });
     b.label("Panel/SelectAmount", &SelectExploreHeroWnd::SelectAmount);
     b.label("Panel/BigSuccessProb", &SelectExploreHeroWnd::BigSuccessProb);
+    b.image("Panel/OKBtn", nullptr, "common_ok_btn");
     b.button("Panel/OKBtn", &SelectExploreHeroWnd::ClickOKBtn);
+    b.image("Panel/ClearBtn", nullptr, "explore_clear_btn");
     b.button("Panel/ClearBtn", &SelectExploreHeroWnd::ClearSelect);
     b.object("Panel/ClearBtn", &SelectExploreHeroWnd::ClearBtn);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &SelectExploreHeroWnd::CloseWnd);
 
     RecyclingList& scroller = b.add<RecyclingList>("Panel/Scroller", &SelectExploreHeroWnd::Scroller);

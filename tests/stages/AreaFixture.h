@@ -1,6 +1,6 @@
 // The hub and host the area-stage windows' tests share: the stage and schedule stores, the coins,
 // an item store of the test's own, a kit host answering from the hub, the scripted clock at a
-// fixed server time, and builders for area, stage, monster, item and shop rows.
+// fixed server time, and builders for area, stage, monster, item, shop and text rows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "gamecore/HeroSystem/MonsterSetting.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "gamecore/StringSettingBase.h"
 #include "gamecore/StageSystem/AreaStageSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
@@ -109,6 +110,12 @@ protected:
         AddRow(GData::Settings().Stage, row);
         row->OnLoadFinished();  // files it under its area
         return *row;
+    }
+    static void Text(uint32_t id, std::string text) {
+        auto row = std::make_shared<GameCore::StringSetting>();
+        row->id = id;
+        row->text = std::move(text);
+        AddRow(GData::Settings().String, row);
     }
     static void Monster(uint32_t id, GameCore::HeroSystem::Element element, std::string drops = "") {
         auto row = std::make_shared<GameCore::HeroSystem::MonsterSetting>();

@@ -247,11 +247,17 @@ TEST_F(AreaStageWndTest, WeekdayWithoutStagesShowsAnEmptyListAndStaysUsable) {
     Schedule(1, 61, 3);
     Schedule(2, 62, 4);
     AddStage(601, StageType::WEEK, 61);
+    const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (uint32_t day = 0; day < 7; ++day) Text(AreaStageWnd::WeekWordTextId + day, days[day]);
     Open(61);
     EXPECT_TRUE(ObjectAt(*m_Wnd, "Other/WeekBtn").activeSelf());
-    EXPECT_EQ(LabelAt(*m_Wnd, "Other/WeekBtn/WeekWord"), "string#6507");
+    EXPECT_EQ(LabelAt(*m_Wnd, "Other/WeekBtn/WeekWord"), "Wed");
     ASSERT_EQ(Listed().size(), 1u);
     m_Wnd->ClickWeekBtn();
+    m_Clock.frames(1);
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(LabelAt(*m_Wnd, "Other/SelectWeekParent/Tabs/" + std::to_string(day) + "/Word"), days[day])
+            << "the tabs name their days, Sunday first";
     EXPECT_FALSE(m_Wnd->WeekTabBtns[3]->Btn->interactable());
     EXPECT_TRUE(m_Wnd->WeekTabBtns[4]->Btn->interactable());
     EXPECT_TRUE(ObjectAt(*m_Wnd, "Other/SelectWeekParent").activeSelf());

@@ -165,6 +165,11 @@ TEST_F(EventWndTest, TheFirstFourBannersSlideInOneAfterAnotherAndLaterOnesAppear
 }
 
 TEST_F(EventWndTest, AnAreaWithNothingToPlayIsMaskedAndItsPageShowsTheTip) {
+    auto text = std::make_shared<GameCore::StringSetting>();
+    text->id = EventWnd::NoStageText;
+    text->text = "Nothing to play";
+    AddRow(GData::Settings().String, text);
+    m_Host.TextTable = &GData::Settings();
     Event(2, 1, false);
     Stage(201, StageType::EVENT, 2, true);
     GData::Get<StageManager>().UpdateStage(StageRecords({{201, 1}}).front());
@@ -177,6 +182,7 @@ TEST_F(EventWndTest, AnAreaWithNothingToPlayIsMaskedAndItsPageShowsTheTip) {
     EXPECT_EQ(m_Wnd->NowPage, EventWnd::PageType::Stage);
     EXPECT_FALSE(Visible("Other/EventEntryPart"));
     EXPECT_TRUE(Visible("Other/StagePart/NoStageTip"));
+    EXPECT_EQ(LabelAt(*m_Wnd, "Other/StagePart/NoStageTip"), "Nothing to play");
 }
 
 TEST_F(EventWndTest, TheStagePageListsEventStagesByIdDescendingBeforeFreeOnesAndMarksTheFirstAsNext) {

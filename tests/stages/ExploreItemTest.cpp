@@ -108,9 +108,6 @@ TEST_F(ExploreItemTest, AHeroSlotShowsTheHeroOrLooksEmpty) {
     Engine::SceneObject& root = m_Scene.createObject("Slot", m_Canvas);
     BuildExploreHeroUnit(root);
     auto& slot = *root.getComponent<ExploreHeroUnit>();
-    slot.RankAtlas = std::make_shared<Engine::SpriteAtlas>(
-        "ranks", std::vector{std::make_shared<Engine::Sprite>("SR"), std::make_shared<Engine::Sprite>("N")});
-    slot.BgAtlas = slot.RankAtlas;
     int tapped = -1;
     slot.Target = 2;
     slot.ClickAction = [&](int target) { tapped = target; };

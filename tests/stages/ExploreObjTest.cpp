@@ -28,6 +28,8 @@ protected:
         ItemRow(40, GameCore::ItemSystem::ItemFeature::NormalItem);
         ItemRow(41, GameCore::ItemSystem::ItemFeature::NormalItem);
         HeroRow(300, RankType::UR);
+        // The slots show the hero's picture by its base group.
+        const_cast<GameCore::HeroSystem::HeroSetting*>(GData::Settings().Hero->Find(300))->BaseGroupID = 30;
         m_Popups = &m_Scene.createObject("Popups", m_Canvas);
         Engine::SceneObject& root = m_Scene.createObject("Card", m_Canvas);
         BuildExploreObj(root);

@@ -42,6 +42,8 @@ protected:
     ExploreResultTest() {
         ExploreRow(7);
         HeroRow(300, GameCore::HeroSystem::RankType::SR);
+        // The rows show the hero's picture by its base group.
+        const_cast<GameCore::HeroSystem::HeroSetting*>(GData::Settings().Hero->Find(300))->BaseGroupID = 30;
         ItemRow(40, GameCore::ItemSystem::ItemFeature::NormalItem);
         for (uint32_t level = 2; level <= 50; ++level) ExpRow(level, 100);
     }

@@ -1,13 +1,14 @@
 // The expedition window: its list of open destinations and the detail panels' room, what it shows
 // on entering with team 1 away or back, the start with its departure and the start button given
 // back on a refusal or a time-out, the collect with its result, a refused collect that brings the
-// running view back, and the cancel.
+// running view back, the cancel, and the guide popup.
 #include "stages/ExploreWnd.h"
 
 #include <gtest/gtest.h>
 
 #include "app/Screens/WindowCreators.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
+#include "gamecore/StringSettingBase.h"
 #include "stages/ExploreObj.h"
 #include "stages/ExploreProtocolHandle.h"
 #include "stages/ExploreResult.h"
@@ -35,6 +36,8 @@ protected:
         GData::Install<Explore::QuestStore>();
         ExploreProtocolHandle::Screen = {[this](uint32_t id) { m_Alerts.push_back(id); }};
         HeroRow(300, GameCore::HeroSystem::RankType::R);
+        // The slots show the hero's picture by its base group.
+        const_cast<GameCore::HeroSystem::HeroSetting*>(GData::Settings().Hero->Find(300))->BaseGroupID = 30;
         for (uint32_t id = 1; id <= 8; ++id) ExploreRow(id);
         ExploreRow(9);
         const_cast<GameCore::ExploreSystem::ExploreSetting*>(GData::Settings().Explore->Find(9))->IsOpen =
@@ -88,6 +91,31 @@ TEST_F(ExploreWndTest, TheListHoldsOneCardPerOpenDestinationInTableOrder) {
     EXPECT_EQ(LabelAt(*m_Wnd->ExploreObjs[3], "ExploreName"), "Explore4");
     EXPECT_TRUE(ListShown());
     EXPECT_EQ(m_Wnd->m_ExploringWnd.get(), nullptr);
+}
+
+TEST_F(ExploreWndTest, TheGuideShowsItsTitleAndTextOverTheScreenUntilItsCloseButtonOrTheBackKey) {
+    for (const auto& [id, text] : {std::pair{ExploreComment::TitleText, "About"}, {ExploreComment::ContentText, "How"}}) {
+        auto row = std::make_shared<GameCore::StringSetting>();
+        row->id = id;
+        row->text = text;
+        AddRow(GData::Settings().String, row);
+    }
+    Open();
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "close button");
+        m_Wnd->OpenExploreComment();
+        m_Clock.frames(1);
+        auto* guide = m_Wnd->sceneObject().getComponentInChildren<ExploreComment>();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(LabelAt(*guide, "Panel/Title"), "About");
+        EXPECT_EQ(LabelAt(*guide, "Panel/Content"), "How");
+        if (byBackKey)
+            m_Hand.back();
+        else
+            m_Hand.tap(ObjectAt(*guide, "Panel/CloseBtn"));
+        m_Clock.frames(1);
+        EXPECT_EQ(m_Wnd->sceneObject().getComponentInChildren<ExploreComment>(), nullptr);
+    }
 }
 
 TEST_F(ExploreWndTest, OnePanelIsOpenAtATimeAndTheContentMakesRoomForIt) {

@@ -243,8 +243,6 @@ TEST_F(ExploringWndTest, AWalkerRunsShowsAFeelingAndJumpsBetweenWaits) {
     auto& walker = *root.getComponent<ExploringHero>();
     walker.HeroId = "500";
     walker.CalculationRunFunc = &ExploringWnd::CalculationHeroRunInfo;
-    walker.FeelingAtlas = std::make_shared<Engine::SpriteAtlas>(
-        "feelings", std::vector{std::make_shared<Engine::Sprite>("happy"), std::make_shared<Engine::Sprite>("sweat")});
     root.transform().setLocalPosition({100.0f, -150.0f, 0.0f});
     root.setActive(true);
     m_Clock.frames(1);
@@ -265,7 +263,7 @@ TEST_F(ExploringWndTest, AWalkerRunsShowsAFeelingAndJumpsBetweenWaits) {
 
     ASSERT_TRUE(until(Action::FEELING));
     EXPECT_TRUE(walker.FeelingObj->activeSelf());
-    EXPECT_EQ(walker.FeelPic->spriteName(), "sweat");
+    EXPECT_EQ(walker.FeelPic->spriteName(), "Feeling_2");
     ASSERT_TRUE(until(Action::WAIT));
     EXPECT_FALSE(walker.FeelingObj->activeSelf());
 

@@ -74,6 +74,7 @@ protected:
         row->Id = id;
         row->Type = type;
         row->Degree = AreaStageDegree::NORMAL;
+        row->Pic = "Area" + std::to_string(id);
         AddRow(GData::Settings().AreaStage, row);
     }
     static void Stage(uint32_t id, StageType type, uint32_t area, int32_t ap, uint32_t before = 0,
