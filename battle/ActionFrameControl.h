@@ -60,7 +60,8 @@ public:
     std::function<void(UseSkillParameter)> UseSkillAction;
     std::function<void(GameCore::BattleSystem::Model::BattleHero*)> HeroActiveAction;
     std::function<void()> RoundEndAction;
-    Velmo::Engine::AssetRefs<ActionFrame> ActionFrames{"ActionFrameControl.ActionFrames"};
+    // The frames it makes, one per unit in turn order.
+    std::vector<Velmo::Engine::Ref<ActionFrame>> ActionFrames;
     Velmo::Engine::AssetRef<ActionFrame> NowActionFrame{"ActionFrameControl.NowActionFrame"};
 
     void Initialize();

@@ -52,6 +52,17 @@ AtlasPtr HeroIcons(std::string name) {
                                                        [](const auto& row) { return std::to_string(row.SubGroupID); }));
 }
 
+AtlasPtr UnitIcons(std::string name) {
+    const Atlases::Collect heroes =
+        Column(&GameSettingContext::Hero, [](const auto& row) { return std::to_string(row.SubGroupID); });
+    const Atlases::Collect monsters =
+        Column(&GameSettingContext::Monster, [](const auto& row) { return std::to_string(row.SubGroupId); });
+    return Atlases::FromTables(std::move(name), [heroes, monsters](const GameSettingContext& s, auto& names) {
+        heroes(s, names);
+        monsters(s, names);
+    });
+}
+
 AtlasPtr MonsterIcons(std::string name) {
     return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Monster,
                                                        [](const auto& row) { return std::to_string(row.SubGroupId); }));

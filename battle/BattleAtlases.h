@@ -12,6 +12,9 @@ namespace BattleAtlases {
 
 using Atlases::AtlasPtr;
 
+// The shader of the placeholder material the assets' particle renderers draw with.
+inline constexpr const char* ParticleShader = "Particles/Additive";
+
 // "Land" ... "Deity" and "None", with `format` around each word ("{0}").
 AtlasPtr Elements(std::string name, std::string_view format = "{0}");
 // "N", "R", "SR", "SSR", "UR".
@@ -20,6 +23,8 @@ AtlasPtr Ranks(std::string name);
 std::vector<std::string> StyleNames(const std::vector<std::string_view>& formats);
 // Hero pictures by the hero table's sub-group ids in decimal.
 AtlasPtr HeroIcons(std::string name);
+// Hero and monster pictures alike, by the two tables' sub-group ids in decimal.
+AtlasPtr UnitIcons(std::string name);
 // Monster pictures by the monster table's sub-group ids in decimal.
 AtlasPtr MonsterIcons(std::string name);
 // The buff table's icons.

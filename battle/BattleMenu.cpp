@@ -449,9 +449,10 @@ void BuildSetInfoBox(SceneObject& root) {
     row.AskOnColor = Color(0.4f, 1.0f, 0.4f, 1.0f);
     row.AskOffColor = Color(0.6f, 0.6f, 0.6f, 1.0f);
     b.label("Title", &SetInfoBox::Title);
+    // The button's own image shows its on or off picture.
     Button& button = b.button("Btn", &SetInfoBox::ClickOnOff, &SetInfoBox::Btn);
     button.transition = Button::Transition::SpriteSwap;
-    button.targetGraphic = &b.image("Btn");
+    button.targetGraphic->sprite = row.BattleMenuAtlas->getSprite("Skill_Ask_Off_n");
     b.label("Btn/OnOff", &SetInfoBox::OnOffText);
     root.setActive(false);
 }

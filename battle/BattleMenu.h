@@ -54,7 +54,8 @@ public:
     Velmo::Engine::AssetRef<ItemObj> ItemObjTemplate{"MonsterDropItemInfo.ItemObjTemplate"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Probability{"MonsterDropItemInfo.Probability"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemParent{"MonsterDropItemInfo.ItemParent"};
-    Velmo::Engine::AssetRef<ItemObj> Item{"MonsterDropItemInfo.Item"};
+    // The item cell, made from its template on first use.
+    Velmo::Engine::Ref<ItemObj> Item;
 
     // None, or a drop whose item has no row, hides the entry.
     void SetData(const GameCore::HeroSystem::MonsterDropItem* drop);
@@ -123,7 +124,8 @@ public:
     Velmo::Engine::AssetRef<SetInfoBox> SetInfoBoxTemplate{"SetInfoMenu.SetInfoBoxTemplate"};
     std::function<void()> ShowElementLineAction;
     std::function<void()> ShowHPAction;
-    Velmo::Engine::AssetRefs<SetInfoBox> SetInfoBoxs{"SetInfoMenu.SetInfoBoxs"};
+    // The rows it makes from its template.
+    std::vector<Velmo::Engine::Ref<SetInfoBox>> SetInfoBoxs;
 
     // Every row back to on; the lines and HP displays are redrawn once.
     void Default();
@@ -161,12 +163,14 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RetreatBtnLock{"BattleMenu.RetreatBtnLock"};
     std::function<void()> ShowElementLineAction;
     std::function<void()> ShowHPAction;
-    Velmo::Engine::AssetRefs<MenuHero> MenuHeros{"BattleMenu.MenuHeros"};
-    Velmo::Engine::AssetRefs<MonsterDropInfo> MobDropInfos{"BattleMenu.MobDropInfos"};
+    // The cells and rows it makes from its templates when it opens.
+    std::vector<Velmo::Engine::Ref<MenuHero>> MenuHeros;
+    std::vector<Velmo::Engine::Ref<MonsterDropInfo>> MobDropInfos;
     // Owned by the battle window.
     BattleModel* Model = nullptr;
     std::vector<BattleHero*> AllHeros;
-    Velmo::Engine::AssetRef<SetInfoMenu> SetInfoMenuObj{"BattleMenu.SetInfoMenuObj"};
+    // The settings popup, made from its template when first opened.
+    Velmo::Engine::Ref<SetInfoMenu> SetInfoMenuObj;
     float OldScale = 1.0f;
     bool IsLock = false;
 

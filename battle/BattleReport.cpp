@@ -23,6 +23,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/CrusadeStageSetting.h"
@@ -494,6 +495,8 @@ void BattleReport::CreateHeroCells() {
     for (std::size_t i = 0; i < HeroCells; ++i) {
         const Vector3 position(HeroCellX0 + HeroCellStep * static_cast<float>(i), HeroCellY, 0.0f);
         ReportHero& cell = ComponentExtension::Duplicate(*ReportHeroTemplate, HeroParent.get(), position, false);
+        // Each cell by its place, so a player's hand (and a play script) can name it.
+        cell.sceneObject().setName("ReportHero" + std::to_string(i + 1));
         ReportHeros.emplace_back(&cell);
         const auto& heroes = Data->UpdateHeros;
         cell.SetData(i < heroes.size() ? heroes[i] : nullptr, Kind());
@@ -790,12 +793,22 @@ void BuildReportHero(SceneObject& root) {
     b.object("ExpPart", &ReportHero::ExpPart);
     b.image("ExpPart/ExpBar", &ReportHero::ExpBar);
     b.label("ExpPart/AddExp", &ReportHero::AddExpValue);
+    // The level-up mark is transparent until its hero levels: then it fades in as it rises.
     b.image("LvUp", nullptr, "Report_LvUp");
-    b.add<Velmo::UI::TweenAlpha>("LvUp", &ReportHero::LvUPTweenA).setEnabled(false);
-    b.add<Velmo::UI::TweenPosition>("LvUp", &ReportHero::LvUPTweenP).setEnabled(false);
+    b.add<CanvasGroup>("LvUp").setAlpha(0.0f);
+    auto& fade = b.add<Velmo::UI::TweenAlpha>("LvUp", &ReportHero::LvUPTweenA);
+    fade.from = 0.0f;
+    fade.to = 1.0f;
+    fade.duration = 0.3f;
+    fade.setEnabled(false);
+    auto& rise = b.add<Velmo::UI::TweenPosition>("LvUp", &ReportHero::LvUPTweenP);
+    rise.from = Vector3(0.0f, -20.0f, 0.0f);
+    rise.to = Vector3::zero();
+    rise.duration = 0.3f;
+    rise.setEnabled(false);
     b.object("Particle", &ReportHero::ParticlePart);
     b.add<ParticleSystem>("Templates/Heart");
-    b.add<ParticleSystemRenderer>("Templates/Heart");
+    b.add<ParticleSystemRenderer>("Templates/Heart").material = std::make_shared<Material>(BattleAtlases::ParticleShader);
     b.part("Templates/Heart", &ReportHero::AddFavorabilityHeart);
     b.part("Templates").setActive(false);
     root.setActive(false);
@@ -838,7 +851,12 @@ void BuildBattleReport(SceneObject& root) {
     report.BattleLoseSound = std::make_shared<AudioClip>("BattleLose", 4.0f);
     report.LevelUpSound = std::make_shared<AudioClip>("PlayerLevelUp", 1.0f);
     report.AddExpSound = std::make_shared<AudioClip>("PlayerAddExp", 0.5f);
-    b.add<Velmo::UI::TweenAlpha>("Panel", &BattleReport::RerpotTweenAlpha).setEnabled(false);
+    // The panel fades in from transparent as it slides in (or, after a loss, where it stands).
+    b.add<CanvasGroup>("Panel");
+    auto& fade = b.add<Velmo::UI::TweenAlpha>("Panel", &BattleReport::RerpotTweenAlpha);
+    fade.from = 0.0f;
+    fade.to = 1.0f;
+    fade.setEnabled(false);
     // The battle places the report beside the screen; the slide brings its panel onto it.
     auto& slide = b.add<Velmo::UI::TweenPosition>("Panel", &BattleReport::RerpotTweenPosition);
     slide.from = Vector3::zero();
@@ -847,18 +865,25 @@ void BuildBattleReport(SceneObject& root) {
     b.image("Panel/HeroBody", &BattleReport::HeroBody);
     b.image("Panel/HeroBody/Face", &BattleReport::HeroFace);
     b.object("Panel/Win", &BattleReport::WinPart);
-    b.object("Panel/Lose", &BattleReport::LosePart).setActive(false);
+    b.image("Panel/Lose", nullptr, "Report_Lose");
+    b.part("Panel/Lose", &BattleReport::LosePart).setActive(false);
     b.label("Panel/StageName", &BattleReport::StageName);
     b.object("Panel/Win/Heros", &BattleReport::HeroParent);
     b.image("Panel/Win/ExpBar", &BattleReport::ExpBar);
     b.label("Panel/Win/GetExp", &BattleReport::GetExp);
-    b.button("Panel/ReBattleBtn", &BattleReport::ClickReBattle, &BattleReport::ReBattleBtn);
+    const auto endButton = [&b](const char* path, void (BattleReport::*click)(), const char* sprite) -> Button& {
+        Button& button = b.button(path, click);
+        button.targetGraphic->sprite = b.spriteNamed(sprite);
+        return button;
+    };
+    b.bind(&BattleReport::ReBattleBtn,
+           endButton("Panel/ReBattleBtn", &BattleReport::ClickReBattle, "Report_ReBattleBtn"));
     b.part("Panel/ReBattleBtn", &BattleReport::ReBattleBtnObj);
-    b.button("Panel/NextBtn", &BattleReport::ClickNext, &BattleReport::NextBtn);
+    b.bind(&BattleReport::NextBtn, endButton("Panel/NextBtn", &BattleReport::ClickNext, "Report_NextBtn"));
     b.part("Panel/NextBtn", &BattleReport::NextBtnObj);
-    b.button("Panel/HeroBtn", &BattleReport::ClicGoToHeroWnd, &BattleReport::GoToHeroWndBtn);
-    b.button("Panel/BackBtn", &BattleReport::ClickBack, &BattleReport::BackBtn);
-    b.button("Panel/HomeBtn", &BattleReport::ClickHomeBtn);
+    b.bind(&BattleReport::GoToHeroWndBtn, endButton("Panel/HeroBtn", &BattleReport::ClicGoToHeroWnd, "Report_HeroBtn"));
+    b.bind(&BattleReport::BackBtn, endButton("Panel/BackBtn", &BattleReport::ClickBack, "Report_BackBtn"));
+    endButton("Panel/HomeBtn", &BattleReport::ClickHomeBtn, "Report_HomeBtn");
     b.part("Panel/HomeBtn", &BattleReport::HomeBtn);
     SceneObject& award = b.object("Panel/Award");
     BuildReportAward(award);

@@ -106,7 +106,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> GetMoney{"ReportAward.GetMoney"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DropItemParent{"ReportAward.DropItemParent"};
     float DropItemDelayBase = 0.25f;
-    Velmo::Engine::AssetRefs<ItemObj> DropItems{"ReportAward.DropItems"};
+    // The cells it makes from its template.
+    std::vector<Velmo::Engine::Ref<ItemObj>> DropItems;
 
     void Initialize(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& data);
     // Cell i fades in after i times DropItemDelayBase.
@@ -196,8 +197,9 @@ public:
     // Set once the first-frame set-up is done; the creator waits for it before playing.
     bool Started = false;
 
-    Velmo::Engine::AssetRef<ShowFirstPassItem> ShowFirstPassWnd{"BattleReport.ShowFirstPassWnd"};
-    Velmo::Engine::AssetRefs<ReportHero> ReportHeros{"BattleReport.ReportHeros"};
+    // The stamp now open and the hero cells made at set-up.
+    Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassWnd;
+    std::vector<Velmo::Engine::Ref<ReportHero>> ReportHeros;
     int32_t NowLevel = 1;
     int64_t NowExp = 0;
     int64_t NowAddExp = 0;

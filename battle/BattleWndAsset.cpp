@@ -2,8 +2,10 @@
 // views, the HUD with its controls, and the templates the window and its cut-scenes copy (unit
 // views, monster plates, floating numbers, the unit popup, the menu, the report and the effects).
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "battle/BattleAtlases.h"
 #include "battle/BattleMenu.h"
 #include "battle/BattleReport.h"
 #include "battle/BattleWnd.h"
@@ -15,17 +17,11 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
-#include "gamecore/BattleSystem/BuffSetting.h"
-#include "gamecore/BattleSystem/SkillSetting.h"
-#include "gamecore/GameSettingContext.h"
-#include "gamecore/HeroSystem/HeroSetting.h"
-#include "gamecore/HeroSystem/MonsterSetting.h"
 #include "ui/Atlases/Atlases.h"
 #include "ui/Effects/ParticleOrderSet.h"
 #include "ui/Kit/Blocker.h"
 
 using namespace Velmo::Engine;
-using GameCore::GameSettingContext;
 using Velmo::UI::TweenAlpha;
 using Velmo::UI::TweenPosition;
 
@@ -33,50 +29,20 @@ namespace {
 
 // ---- Atlases ------------------------------------------------------------------------------------
 
-const std::vector<std::string> kElementWords{"Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity", "None"};
-const std::vector<std::string> kStyleWords{"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"};
-
-std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<std::string>& words) {
-    std::vector<std::string> names;
-    for (const auto& word : words) names.push_back(prefix + word);
-    return names;
-}
-
-void HeroSubGroups(const GameSettingContext& s, std::vector<std::string>& names) {
-    if (s.Hero)
-        for (const auto& row : *s.Hero) names.push_back(std::to_string(row->SubGroupID));
-}
-
-void MonsterSubGroups(const GameSettingContext& s, std::vector<std::string>& names) {
-    if (s.Monster)
-        for (const auto& row : *s.Monster) names.push_back(std::to_string(row->SubGroupId));
-}
-
-void BuffIcons(const GameSettingContext& s, std::vector<std::string>& names) {
-    if (s.Buff)
-        for (const auto& row : *s.Buff) names.push_back(Velmo::StrOrEmpty(row->Icon));
-}
-
-void SkillIcons(const GameSettingContext& s, std::vector<std::string>& names) {
-    if (s.Skill)
-        for (const auto& row : *s.Skill) names.push_back(Velmo::StrOrEmpty(row->Icon));
-}
-
 // The pictures of the asset's cells, named as the tables and the window's rules name them; the
-// atlases are made once per asset and shared by the parts that show the same pictures.
+// atlases are made once per asset and shared by the parts that show the same pictures, each under
+// a name of its own.
 struct WndAtlases {
     // The turn-order bar shows heroes and monsters alike by their sub-group.
-    Atlases::AtlasPtr UnitIcons = Atlases::FromTables("HeroIconAtlas", [](const GameSettingContext& s, auto& names) {
-        HeroSubGroups(s, names);
-        MonsterSubGroups(s, names);
-    });
-    Atlases::AtlasPtr HeroIcons = Atlases::FromTables("HeroIconAtlas", HeroSubGroups);
-    Atlases::AtlasPtr MonsterIcons = Atlases::FromTables("MonsterIconAtlas", MonsterSubGroups);
-    Atlases::AtlasPtr BuffIcons = Atlases::FromTables("BuffIconAtlas", ::BuffIcons);
-    Atlases::AtlasPtr SkillIcons = Atlases::FromTables("SkillIconAtlas", ::SkillIcons);
-    Atlases::AtlasPtr ElementIcons = Atlases::Named("ElementIconAtlas", kElementWords);
-    Atlases::AtlasPtr ActionFrames = Atlases::Named("InterfaceAtlas", Prefixed("ActionFrame_", kElementWords));
-    Atlases::AtlasPtr UnitInfoStyles = Atlases::Named("InterfaceAtlas", Prefixed("UnitInfo_Style_", kStyleWords));
+    Atlases::AtlasPtr UnitIcons = BattleAtlases::UnitIcons("UnitIconAtlas");
+    Atlases::AtlasPtr HeroIcons = BattleAtlases::HeroIcons("HeroIconAtlas");
+    Atlases::AtlasPtr MonsterIcons = BattleAtlases::MonsterIcons("MonsterIconAtlas");
+    Atlases::AtlasPtr BuffIcons = BattleAtlases::BuffIcons("BuffIconAtlas");
+    Atlases::AtlasPtr SkillIcons = BattleAtlases::SkillIcons("SkillIconAtlas");
+    Atlases::AtlasPtr ElementIcons = BattleAtlases::Elements("ElementIconAtlas");
+    Atlases::AtlasPtr ActionFrames = BattleAtlases::Elements("ActionFrameAtlas", "ActionFrame_{0}");
+    Atlases::AtlasPtr UnitInfoStyles =
+        Atlases::Named("UnitInfoStyleAtlas", BattleAtlases::StyleNames({"UnitInfo_Style_{0}"}));
     Atlases::AtlasPtr ElementLines =
         Atlases::Named("ElementLineAtlas", {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"});
 };
@@ -106,11 +72,11 @@ Tween& Idle(Tween& tween, float duration) {
     return tween;
 }
 
-// A cut-in fades in when played and is transparent again once reset.
-TweenAlpha& CutInFade(TweenAlpha& fade) {
+// A part that fades in from transparent when played forward, and out again when played back.
+TweenAlpha& Fade(TweenAlpha& fade, float duration) {
     fade.from = 0.0f;
     fade.to = 1.0f;
-    return Idle(fade, 0.2f);
+    return Idle(fade, duration);
 }
 
 TweenPosition& Slide(TweenPosition& slide, Vector3 from, Vector3 to, float duration) {
@@ -162,7 +128,10 @@ void BuildMonsterPanel(SceneObject& root, const WndAtlases& atlases) {
     points.cellSize = {20.0f, 20.0f};
     b.bind(&MonsterInfoObj::PointParent, points.sceneObject());
     b.image("Element", &MonsterInfoObj::ElementIcon);
-    b.object("Select", &MonsterInfoObj::Select).setActive(false);
+    // The frame round a chosen monster's plate; taps go through it to the plate.
+    b.fill("Select");
+    b.image("Select", nullptr, "MonsterInfo_Select").raycastTarget = false;
+    b.part("Select", &MonsterInfoObj::Select).setActive(false);
     // The buff button opens the unit popup; it lies over the buff icons.
     Place(b.object("BuffBtn"), {60.0f, 30.0f}, {60.0f, -30.0f});
     b.button("BuffBtn", &MonsterInfoObj::ShowBuff).targetGraphic->sprite = b.spriteNamed("MonsterInfo_BuffBtn");
@@ -273,6 +242,7 @@ void BuildOpenBattleParticle(SceneObject& root) {
     ParticleSystem& flash = root.addComponent<ParticleSystem>();
     flash.duration = 0.5f;
     ParticleSystemRenderer& renderer = root.addComponent<ParticleSystemRenderer>();
+    renderer.material = std::make_shared<Material>(BattleAtlases::ParticleShader);
     auto& order = root.addComponent<ParticleOrderSet>();
     WindowBuilder<ParticleOrderSet>::append(order, &ParticleOrderSet::Particles, renderer);
     root.setActive(false);
@@ -287,10 +257,17 @@ void BuildBattleWnd(SceneObject& root) {
     WindowBuilder<BattleWnd> b(root);
     b.window().HeroClickSound = std::make_shared<AudioClip>("HeroClick", 0.3f);
     b.add<Camera>("MainCamera", &BattleWnd::MainCamera);
-    b.object("MainCamera/Monochrome", &BattleWnd::Monochrome).setActive(false);
-    b.object("NoFollowCameraMonochrome", &BattleWnd::NoFollowCameraMonochrome).setActive(false);
-    b.object("MainCamera/SpriteBackground", &BattleWnd::SpriteBackground).setActive(false);
-    b.object("NoFollowCameraSpriteBackground", &BattleWnd::NoFollowCameraSpriteBackground).setActive(false);
+    // The cut-scenes' overlays: a grey wash and a picture behind the units, each with or without the
+    // camera; a clip gives the picture its sprite.
+    for (const auto& [path, field, sprite] :
+         {std::tuple{"MainCamera/Monochrome", &BattleWnd::Monochrome, "Battle_Monochrome"},
+          std::tuple{"NoFollowCameraMonochrome", &BattleWnd::NoFollowCameraMonochrome, "Battle_Monochrome"},
+          std::tuple{"MainCamera/SpriteBackground", &BattleWnd::SpriteBackground, "Battle_SpriteBackground"},
+          std::tuple{"NoFollowCameraSpriteBackground", &BattleWnd::NoFollowCameraSpriteBackground,
+                     "Battle_SpriteBackground"}}) {
+        b.add<SpriteRenderer>(path).sprite = b.spriteNamed(sprite);
+        b.part(path, field).setActive(false);
+    }
     // Only the back layer scrolls on a cycling stage; the floor, mid and fronts stand still.
     b.add<CycleBackground>("Background/Cycle", &BattleWnd::CycleBackgroundControl);
     b.object("Background/Cycle/Back01Parent", &BattleWnd::Back01Parent);
@@ -304,11 +281,16 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Background/FrontLeftParent", &BattleWnd::FrontLeftParent);
     b.add<SpriteRenderer>("Background/FrontLeftParent/FrontLeft", &BattleWnd::FrontLeft);
     b.object("HeroControlParent", &BattleWnd::HeroControlParent);
-    b.object("Spotlight/Background", &BattleWnd::SpotlightBackground).setActive(false);
-    b.object("Spotlight/Circle", &BattleWnd::SpotlightCircle).setActive(false);
-    b.object("Spotlight/CircleMask", &BattleWnd::SpotlightCircleMask).setActive(false);
-    b.object("Spotlight/Side", &BattleWnd::SpotlightSide).setActive(false);
-    b.object("Spotlight/SideMask", &BattleWnd::SpotlightSideMask).setActive(false);
+    // The spotlights darken the field around a lit circle or band; each mask moves and scales with
+    // its light, and the clips tint the masks and the backdrop alike.
+    b.add<SpriteRenderer>("Spotlight/Background").sprite = b.spriteNamed("Spotlight_Background");
+    b.part("Spotlight/Background", &BattleWnd::SpotlightBackground).setActive(false);
+    b.add<SpriteRenderer>("Spotlight/Circle/Mask").sprite = b.spriteNamed("Spotlight_CircleMask");
+    b.part("Spotlight/Circle/Mask", &BattleWnd::SpotlightCircleMask);
+    b.part("Spotlight/Circle", &BattleWnd::SpotlightCircle).setActive(false);
+    b.add<SpriteRenderer>("Spotlight/Side/Mask").sprite = b.spriteNamed("Spotlight_SideMask");
+    b.part("Spotlight/Side/Mask", &BattleWnd::SpotlightSideMask);
+    b.part("Spotlight/Side", &BattleWnd::SpotlightSide).setActive(false);
 
     // The HUD: a canvas the battle's camera shows over the field.
     b.add<Canvas>("Canvas").renderMode = Canvas::RenderMode::ScreenSpaceCamera;
@@ -318,8 +300,10 @@ void BuildBattleWnd(SceneObject& root) {
     grayMask.raycastTarget = false;
     b.object("Canvas/Interface", &BattleWnd::InterfaceParent);
     b.add<TweenPosition>("Canvas/Interface/ShadyTweenP", &BattleWnd::ShadyTweenP);
-    b.add<TweenPosition>("Canvas/Interface/Up", &BattleWnd::UpTweenP);
-    b.add<TweenAlpha>("Canvas/Interface/Up", &BattleWnd::UpTweenA);
+    // The upper bar drops in from above the screen as it fades in.
+    b.add<CanvasGroup>("Canvas/Interface/Up");
+    Slide(b.add<TweenPosition>("Canvas/Interface/Up", &BattleWnd::UpTweenP), {0.0f, 200.0f, 0.0f}, {}, 1.0f);
+    Fade(b.add<TweenAlpha>("Canvas/Interface/Up", &BattleWnd::UpTweenA), 1.0f);
     auto& wave = b.add<WaveObj>("Canvas/Interface/Up/Wave", &BattleWnd::WaveObj);
     b.bind(wave, &WaveObj::NormalPart, b.object("Canvas/Interface/Up/Wave/Normal"));
     b.bind(wave, &WaveObj::Wave, b.label("Canvas/Interface/Up/Wave/Normal/Wave"));
@@ -342,7 +326,7 @@ void BuildBattleWnd(SceneObject& root) {
     auto& cutIn = b.add<SkillSetIn>("Canvas/Interface/SkillSetIn", &BattleWnd::SkillSetInObj);
     cutIn.HeroIconAtlas = atlases.HeroIcons;
     b.add<CanvasGroup>("Canvas/Interface/SkillSetIn");
-    b.bind(cutIn, &SkillSetIn::SkillSetInTweenAlpha, CutInFade(b.add<TweenAlpha>("Canvas/Interface/SkillSetIn")));
+    b.bind(cutIn, &SkillSetIn::SkillSetInTweenAlpha, Fade(b.add<TweenAlpha>("Canvas/Interface/SkillSetIn"), 0.2f));
     b.bind(cutIn, &SkillSetIn::SkillSetInTweenPosition,
            Slide(b.add<TweenPosition>("Canvas/Interface/SkillSetIn"), {-300.0f, 0.0f, 0.0f}, {}, 0.2f));
     b.bind(cutIn, &SkillSetIn::SkillSetInHeroIcon, Unplaced(b.image("Canvas/Interface/SkillSetIn/Icon")));
@@ -351,7 +335,7 @@ void BuildBattleWnd(SceneObject& root) {
     auto& linkCutIn = b.add<LinkSkillSetIn>("Canvas/Interface/LinkSkillSetIn", &BattleWnd::LinkSkillSetInObj);
     b.add<CanvasGroup>("Canvas/Interface/LinkSkillSetIn");
     b.bind(linkCutIn, &LinkSkillSetIn::LinkSkillSetInTweenAlpha,
-           CutInFade(b.add<TweenAlpha>("Canvas/Interface/LinkSkillSetIn")));
+           Fade(b.add<TweenAlpha>("Canvas/Interface/LinkSkillSetIn"), 0.2f));
     b.bind(linkCutIn, &LinkSkillSetIn::LinkSkillSetInTweenPosition,
            Slide(b.add<TweenPosition>("Canvas/Interface/LinkSkillSetIn"), {-300.0f, 0.0f, 0.0f}, {}, 0.2f));
     b.bind(linkCutIn, &LinkSkillSetIn::LinkSkillHero, Unplaced(b.image("Canvas/Interface/LinkSkillSetIn/Hero")));
@@ -370,7 +354,7 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(autoBattle, &AutoBattleControl::CancelAutoBtn, b.part("Canvas/Interface/Auto/CancelAutoBtn"));
     // Its object is the one a cut-scene with a cut-in hides; the button slides in from the right.
     b.add<CanvasGroup>("Canvas/Interface/Auto");
-    b.bind(autoBattle, &AutoBattleControl::AutoBtnTweenA, Idle(b.add<TweenAlpha>("Canvas/Interface/Auto"), 0.2f));
+    b.bind(autoBattle, &AutoBattleControl::AutoBtnTweenA, Fade(b.add<TweenAlpha>("Canvas/Interface/Auto"), 0.2f));
     b.bind(autoBattle, &AutoBattleControl::AutoBtnTweenP,
            Slide(b.add<TweenPosition>("Canvas/Interface/Auto"), {200.0f, 0.0f, 0.0f}, {}, 0.2f));
 
@@ -378,8 +362,11 @@ void BuildBattleWnd(SceneObject& root) {
     // monster's frame and on a borrowed hero's.
     auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
     b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
-    b.bind(bar, &ActionFrameControl::TweenP, b.add<TweenPosition>("Canvas/Interface/ActionBar"));
-    b.bind(bar, &ActionFrameControl::TweenA, b.add<TweenAlpha>("Canvas/Interface/ActionBar"));
+    // It slides in from the left edge as it fades in.
+    b.add<CanvasGroup>("Canvas/Interface/ActionBar");
+    b.bind(bar, &ActionFrameControl::TweenP,
+           Slide(b.add<TweenPosition>("Canvas/Interface/ActionBar"), {-200.0f, 0.0f, 0.0f}, {}, 1.0f));
+    b.bind(bar, &ActionFrameControl::TweenA, Fade(b.add<TweenAlpha>("Canvas/Interface/ActionBar"), 1.0f));
     SceneObject& frame = b.object("Canvas/Interface/ActionBar/Template");
     auto& frameTemplate = frame.addComponent<ActionFrame>();
     frameTemplate.InterfaceAtlas = atlases.ActionFrames;
@@ -457,12 +444,15 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     BuildOpenBattleParticle(b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle));
+    // The next-wave and battle-end banners, over the field where their animations put them.
     Animator& next = b.add<Animator>("Templates/Next", nullptr);
     next.addState({"P1", 0.5f, false, {}});
     next.addState({"P2", 0.5f, false, {}});
+    Unplaced(b.image("Templates/Next/Banner", nullptr, "Battle_Next")).raycastTarget = false;
     b.part("Templates/Next", &BattleWnd::NextAnimator);
     auto& banner = b.add<Animator>("Templates/MissonComplete", nullptr);
     for (const char* state : {"P1", "P2", "P3"}) banner.addState({state, 1.0f, false, {}});
+    Unplaced(b.image("Templates/MissonComplete/Banner", nullptr, "Battle_MissonComplete")).raycastTarget = false;
     b.part("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
     templates.setActive(false);
     root.setActive(false);

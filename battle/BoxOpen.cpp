@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
@@ -9,6 +10,15 @@
 #include "engine/UI/WindowBuilder.h"
 
 using namespace Velmo::Engine;
+
+namespace {
+
+const bool g_OpenClipRegistered = [] {
+    AssetCatalogue::instance().registerAsset(BoxOpen::OpenClip, std::make_shared<AudioClip>("BoxOpen", 1.0f));
+    return true;
+}();
+
+}  // namespace
 
 void BoxOpen::start() {
     if (BoxOpenAnimator) BoxOpenAnimator->play(OpenState);
@@ -23,9 +33,10 @@ void BoxOpen::PlayEnd() { destroy(&sceneObject()); }
 void BoxOpen::onAnimationEvent(const AnimationEvent& event) {
     if (event.functionName == "PlaySound") {
         if (event.stringParameter.empty()) return;
-        // A clip registered under the name, else the placeholder that stands for it.
         auto clip = AssetCatalogue::instance().load<AudioClip>(event.stringParameter);
-        PlaySound(clip ? clip : std::make_shared<AudioClip>(event.stringParameter, 1.0f));
+        // A misspelt key frame sounds nothing, and says so.
+        if (!clip) AssetAudit::Report("key frame names a clip nothing registers: " + event.stringParameter);
+        PlaySound(std::move(clip));
     } else if (event.functionName == "PlayEnd") {
         PlayEnd();
     }
@@ -35,5 +46,5 @@ void BuildBoxOpen(SceneObject& root) {
     WindowBuilder<BoxOpen> b(root);
     b.add<SpriteRenderer>("Box").sprite = WindowBuilder<BoxOpen>::spriteNamed("BoxOpen");
     auto& animator = b.add<Animator>("", &BoxOpen::BoxOpenAnimator);
-    animator.addState({BoxOpen::OpenState, 1.2f, false, {{0.25f, "PlaySound", "BoxOpen"}, {1.0f, "PlayEnd", ""}}});
+    animator.addState({BoxOpen::OpenState, 1.2f, false, {{0.25f, "PlaySound", BoxOpen::OpenClip}, {1.0f, "PlayEnd", ""}}});
 }

@@ -1,6 +1,6 @@
 // The treasure-box effect placed where a defeated unit drops items: it plays its animation, whose
 // events sound the clips and end it. A "PlaySound" key frame names its clip by its string
-// parameter (the clip's length as its float parameter); "PlayEnd" ends the effect.
+// parameter, the path the clip is registered under; "PlayEnd" ends the effect.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,8 @@
 class BoxOpen : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
 public:
     static constexpr const char* OpenState = "P4";
+    // The clip its opening key frame sounds.
+    static constexpr const char* OpenClip = "Sound/BoxOpen";
 
     Velmo::Engine::AssetRef<Velmo::Engine::Animator> BoxOpenAnimator{"BoxOpen.BoxOpenAnimator"};
 

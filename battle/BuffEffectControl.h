@@ -55,7 +55,8 @@ public:
     Velmo::Engine::AssetRef<BuffEffectAnimator> Sleep{"BuffEffectControl.Sleep"};
     bool Started = false;
     int32_t Index = 0;
-    Velmo::Engine::AssetRefs<BuffEffectAnimator> ShowBuffEffects{"BuffEffectControl.ShowBuffEffects"};
+    // The icons of the statuses the unit now has, in the order they take turns.
+    std::vector<Velmo::Engine::Ref<BuffEffectAnimator>> ShowBuffEffects;
 
     void Create();
     void UpdateBuffEffect(GameCore::BattleSystem::Model::BattleUnit* unit);

@@ -83,7 +83,8 @@ void BuildChangeHeroInfo(SceneObject& root) {
     b.label("Power/Percent", &ChangeHeroInfo::PowerPercent);
     b.image("Power/Bar", &ChangeHeroInfo::PowerBar);
     b.image("Number", &ChangeHeroInfo::Number);
-    b.object("SupportTip", &ChangeHeroInfo::SupportTip).setActive(false);
+    b.image("SupportTip", nullptr, "ChangeHeroInfo_SupportTip");
+    b.part("SupportTip", &ChangeHeroInfo::SupportTip).setActive(false);
     for (std::size_t i = 0; i < ChangeHeroInfo::BuffCount; ++i)
         card.Buffs[i] = &b.image("Buffs/Buff" + std::to_string(i + 1));
     root.setActive(false);

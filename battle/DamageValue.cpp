@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/BattleAtlases.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Scene.h"
@@ -291,7 +292,8 @@ void BuildDamageValue(SceneObject& root) {
         jump.addState({state, 1.0f, false, {}});
     jump.setEnabled(false);
     b.add<ParticleSystem>("Templates/DeathExemption");
-    b.add<ParticleSystemRenderer>("Templates/DeathExemption");
+    b.add<ParticleSystemRenderer>("Templates/DeathExemption").material =
+        std::make_shared<Material>(BattleAtlases::ParticleShader);
     b.part("Templates/DeathExemption", &DamageValue::DeathExemptionParticle);
     b.part("Templates").setActive(false);
     root.setActive(false);

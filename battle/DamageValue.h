@@ -49,7 +49,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SpriteRenderer> HitBackground{"DamageValue.HitBackground"};
 
     std::optional<DamageValueInfo> Info;
-    Velmo::Engine::AssetRefs<Velmo::Engine::SpriteRenderer> Sprites{"DamageValue.Sprites"};
+    // What it fades: the digits and words it shows, gathered as it shows them.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer>> Sprites;
     int32_t BaseOrder = 11;
 
     // The atlas sprite of a digit in the family for this graphic; the hit counter's family when

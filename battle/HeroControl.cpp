@@ -554,7 +554,7 @@ BuffEffectAnimator& BuildStatusIcon(WindowBuilder<HeroControl>& b, const std::st
 SceneObject& BuildParticle(WindowBuilder<HeroControl>& b, const std::string& path, bool loop) {
     ParticleSystem& particle = b.add<ParticleSystem>(path);
     particle.loop = loop;
-    b.add<ParticleSystemRenderer>(path);
+    b.add<ParticleSystemRenderer>(path).material = std::make_shared<Material>(BattleAtlases::ParticleShader);
     return b.part(path);
 }
 
@@ -563,6 +563,8 @@ SceneObject& BuildParticle(WindowBuilder<HeroControl>& b, const std::string& pat
 void BuildHeroControl(SceneObject& root) {
     WindowBuilder<HeroControl> b(root);
     HeroControl& view = b.window();
+    // The figure is made at run time from its unit's art: a slot with no unit shows nothing.
+    b.holder("");
     view.HeroControlAtlas = BattleAtlases::Elements("HeroControlAtlas");
     view.FrozenColor = Color(0.45f, 0.75f, 1.0f, 1.0f);
     view.PetrochemicalColor = Color(0.55f, 0.55f, 0.55f, 1.0f);
@@ -580,8 +582,13 @@ void BuildHeroControl(SceneObject& root) {
     b.add<SpriteRenderer>("PositionXZ/Circle", &HeroControl::ElementCircle);
     b.object("PositionXZ/Circle/Right", &HeroControl::CircleRightPosition);
     b.object("PositionXZ/Circle/Left", &HeroControl::CircleLeftPosition);
+    // The plate holds the status particles the code copies in; a monster's shows nothing else
+    // until its points are full.
+    b.holder("PositionXZ/PositionY/OtherInfo");
     b.add<CanvasGroup>("PositionXZ/PositionY/OtherInfo", &HeroControl::OtherInfo);
-    b.image("PositionXZ/PositionY/OtherInfo/HPBar/Mask/HP", &HeroControl::HP);
+    // The HP bar: its frame, and the fill that slides left inside its mask as HP is lost.
+    b.image("PositionXZ/PositionY/OtherInfo/HPBar", nullptr, "HeroControl_HPBar").raycastTarget = false;
+    b.image("PositionXZ/PositionY/OtherInfo/HPBar/Mask/HP", &HeroControl::HP, "HeroControl_HP").raycastTarget = false;
     b.object("PositionXZ/PositionY/OtherInfo/Danger", &HeroControl::Danger);
     b.image("PositionXZ/PositionY/OtherInfo/Danger", nullptr, "Danger");
     BuffEffectControl& statuses =

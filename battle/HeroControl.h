@@ -71,10 +71,12 @@ public:
     Color FrozenColor, PetrochemicalColor, PoisonColor, ViciousColor, CombustionColor;
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DamageNoEffectParticle{"HeroControl.DamageNoEffectParticle"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ViolentParticle{"HeroControl.ViolentParticle"};
-    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> Points{"HeroControl.Points"};
+    // The plate's point images; a view may have none.
+    Velmo::Engine::AssetRefs<Velmo::Engine::SceneObject> Points{"HeroControl.Points", Velmo::Engine::AssetNeed::Optional};
 
     Vector3 InitialPosition;
-    Velmo::Engine::AssetRef<SpriteHero> SD{"HeroControl.SD"};
+    // The unit's figure, made when its unit is set.
+    Velmo::Engine::Ref<SpriteHero> SD;
     bool _IsStyleA = true;
     bool Frozen = false, Petrochemical = false, Poison = false, Vicious = false, Combustion = false;
     Vector3 SettingShadowOffset;

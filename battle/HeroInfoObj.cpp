@@ -12,6 +12,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -501,7 +502,7 @@ namespace {
 template <class W>
 SceneObject& BuildParticle(WindowBuilder<W>& b, const std::string& path) {
     b.template add<ParticleSystem>(path);
-    b.template add<ParticleSystemRenderer>(path);
+    b.template add<ParticleSystemRenderer>(path).material = std::make_shared<Material>(BattleAtlases::ParticleShader);
     return b.part(path);
 }
 
@@ -518,8 +519,11 @@ void BuildBattleHeroSkill(SceneObject& root) {
     b.label("Cooldown", &BattleHeroSkill::Cooldown);
     b.label("DontUse", &BattleHeroSkill::DontUse);
     b.label("UpanishadsPower", &BattleHeroSkill::UpanishadsPower);
-    b.object("UpanishadsFrame", &BattleHeroSkill::UpanishadsFrame).setActive(false);
-    b.object("SelectFrame", &BattleHeroSkill::SelectFrame).setActive(false);
+    // The ultimate's frame and the chosen skill's frame lie over the icon and leave its touches alone.
+    b.image("UpanishadsFrame", nullptr, "Skill_UpanishadsFrame").raycastTarget = false;
+    b.part("UpanishadsFrame", &BattleHeroSkill::UpanishadsFrame).setActive(false);
+    b.image("SelectFrame", nullptr, "Skill_SelectFrame").raycastTarget = false;
+    b.part("SelectFrame", &BattleHeroSkill::SelectFrame).setActive(false);
     b.bind(&BattleHeroSkill::UpanishadsSkillCanUseTipParticle, BuildParticle(b, "Templates/CanUseTipParticle"));
     b.part("Templates").setActive(false);
     auto& touch = b.template add<PointerEvents>("");
@@ -549,8 +553,17 @@ void BuildHeroInfoObj(SceneObject& root) {
         Atlases::Named("InterfaceAtlas", BattleAtlases::StyleNames({"Style_{0}", "Style_Frame_{0}"}));
     panel.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
     panel.BuffAtlas = BattleAtlases::BuffIcons("BuffAtlas");
-    b.add<Velmo::UI::TweenPosition>("", &HeroInfoObj::TweenP);
-    b.add<Velmo::UI::TweenAlpha>("", &HeroInfoObj::TweenA);
+    // The panel rises from below the screen as it fades in for a hero's turn, and leaves the same
+    // way for a monster's.
+    b.add<CanvasGroup>("");
+    auto& slide = b.add<Velmo::UI::TweenPosition>("", &HeroInfoObj::TweenP);
+    slide.from = Vector3(0.0f, -300.0f, 0.0f);
+    slide.to = Vector3::zero();
+    slide.setEnabled(false);
+    auto& fade = b.add<Velmo::UI::TweenAlpha>("", &HeroInfoObj::TweenA);
+    fade.from = 0.0f;
+    fade.to = 1.0f;
+    fade.setEnabled(false);
     auto& pictures = b.add<Animator>("HeroPic", &HeroInfoObj::HeroPicAnimator);
     pictures.addState({"Hero1Into", 0.3f, false, {}});
     pictures.addState({"Hero2Into", 0.3f, false, {}});
@@ -569,7 +582,11 @@ void BuildHeroInfoObj(SceneObject& root) {
     b.image("FP/Bar", &HeroInfoObj::FPBar);
     b.label("FP/Value", &HeroInfoObj::FPValue);
     b.object("Buffs", &HeroInfoObj::BuffParent);
-    b.object("SupportIconTip", &HeroInfoObj::SupportIconTip).setActive(false);
+    // The mark of a borrowed hero, where the panel puts it rather than in the HUD's layout.
+    Image& supportTip = b.image("SupportIconTip", nullptr, "HeroInfo_SupportIconTip");
+    supportTip.raycastTarget = false;
+    supportTip.sceneObject().transform().setRectMode(Transform::RectMode::Fixed);
+    b.part("SupportIconTip", &HeroInfoObj::SupportIconTip).setActive(false);
     SceneObject& normal = b.object("NormalATKBtn");
     BuildBattleHeroSkill(normal);
     // The normal attack's icon is the button's own; its skill row names none.

@@ -90,8 +90,8 @@ public:
     std::shared_ptr<SkillData> Data;
     Velmo::Engine::RoutineHandle PointerDownRoutine;
     bool IsEnter = false;
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTip{
-        "BattleHeroSkill.UpanishadsSkillCanUseTip"};
+    // A copy of the tip particle, made when the button first gets its skill.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTip;
 
     bool Select() const { return m_Select; }
     void SetSelect(bool value);
@@ -186,7 +186,8 @@ public:
     std::function<void()> NextHeroAction;
     std::function<bool()> CheckSelectModeFunc;
     std::array<Ref<BattleHeroSkill>, SKILL_COUNT> Skills{};
-    Velmo::Engine::AssetRefs<Velmo::Engine::Image> Buffs{"HeroInfoObj.Buffs"};
+    // The buff icons it makes as the hero gains buffs.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> Buffs;
     // Owned by the model.
     BattleHero* Hero = nullptr;
     ObjectRef ChangeStylePar;

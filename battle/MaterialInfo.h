@@ -24,7 +24,9 @@ public:
     std::array<Velmo::Engine::Ref<Velmo::Engine::Image>, BarCount> MaterialBars;
     Velmo::Engine::AssetRef<Velmo::Engine::Label> CostAPText{"MaterialInfo.CostAPText"};
     // A placement may leave it out.
-    Velmo::Engine::AssetRef<Velmo::Engine::Label> RemainTimes{"MaterialInfo.RemainTimes"};
+    // Only the raid's own gauge counts the entries left; the report's has no such text.
+    Velmo::Engine::AssetRef<Velmo::Engine::Label> RemainTimes{"MaterialInfo.RemainTimes",
+                                                              Velmo::Engine::AssetNeed::Optional};
     Velmo::Engine::Color MaterialEnoughColor = Velmo::Engine::Color::white();
 
     // Draws the gauge; call again to refresh. Nothing without a member record.

@@ -53,8 +53,9 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> PointParent{"MonsterInfoObj.PointParent"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> ElementIcon{"MonsterInfoObj.ElementIcon"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Select{"MonsterInfoObj.Select"};
-    Velmo::Engine::AssetRefs<Velmo::Engine::Image> Buffs{"MonsterInfoObj.Buffs"};
-    Velmo::Engine::AssetRefs<MonsterPoint> Points{"MonsterInfoObj.Points"};
+    // The buff icons and point pips it makes as its monster needs them.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> Buffs;
+    std::vector<Velmo::Engine::Ref<MonsterPoint>> Points;
     std::function<void(BattleUnit*)> ShowBuffAction;
     std::function<void(BattleUnit*)> SelectUnitAction;
     GameCore::BattleSystem::Protocols::Structure::BattleKind Kind =

@@ -77,7 +77,7 @@ void BuildShowFirstPassItem(SceneObject& root) {
     for (const auto& [path, field] : {std::pair{"Panel/TitleParticle", &ShowFirstPassItem::TitleParticle},
                                       std::pair{"Panel/StampParticle", &ShowFirstPassItem::StampParticle}}) {
         b.add<ParticleSystem>(path);
-        b.add<ParticleSystemRenderer>(path);
+        b.add<ParticleSystemRenderer>(path).material = std::make_shared<Material>(BattleAtlases::ParticleShader);
         b.part(path, field);
     }
     root.setActive(false);

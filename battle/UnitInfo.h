@@ -66,7 +66,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Image> StyleBPic{"UnitInfoHeroSkill.StyleBPic"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> SkillParent{"UnitInfoHeroSkill.SkillParent"};
     const GameCore::BattleSystem::Model::BattleHero* Hero = nullptr;
-    Velmo::Engine::AssetRefs<UnitInfoHeroSkillEntry> SkillEntrys{"UnitInfoHeroSkill.SkillEntrys"};
+    // The rows it makes from its template.
+    std::vector<Velmo::Engine::Ref<UnitInfoHeroSkillEntry>> SkillEntrys;
 
     bool IsStyleA() const { return m_IsStyleA; }
     void IsStyleA(bool value) { m_IsStyleA = value; }
@@ -98,7 +99,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> MonsterDescription{"UnitInfo.MonsterDescription"};
     Velmo::Engine::AssetRef<UnitInfoHeroSkill> UnitInfoHeroSkillControl{"UnitInfo.UnitInfoHeroSkillControl"};
     const GameCore::BattleSystem::Model::BattleUnit* Unit = nullptr;
-    Velmo::Engine::AssetRefs<UnitInfoBuff> BuffInfos{"UnitInfo.BuffInfos"};
+    // The rows it makes from its template.
+    std::vector<Velmo::Engine::Ref<UnitInfoBuff>> BuffInfos;
 
     void Open(const GameCore::BattleSystem::Model::BattleUnit* unit);
     void Back();

@@ -1,6 +1,7 @@
 #include "cutscene/SetIn.h"
 
 #include "app/GData.h"
+#include "battle/BattleAtlases.h"
 #include "battle/BattleLoadInfo.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Scene/Scene.h"
@@ -100,7 +101,8 @@ void BuildSetIn(SceneObject& root, bool reverse) {
     b.object("Particle", &SetIn::m_Particle);
     b.object("Particle/Transform", &SetIn::m_ParticleTransform);
     b.add<ParticleSystem>("Particle/Transform/Line", &SetIn::m_ParticleLine).loop = true;
-    b.add<ParticleSystemRenderer>("Particle/Transform/Line");
+    b.add<ParticleSystemRenderer>("Particle/Transform/Line").material =
+        std::make_shared<Material>(BattleAtlases::ParticleShader);
     // The pictures are loaded per hero and skill when the cut-in starts.
     sprite("HeroPic", &SetIn::m_HeroPic, "", 2);
     sprite("SkillName", &SetIn::m_SkillName, "", 3);

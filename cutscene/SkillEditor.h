@@ -114,27 +114,28 @@ public:
     SpriteRef SpotlightSideMask;
 
     // ---- run state ----
-    Velmo::Engine::AssetRef<HeroControl> RightHero01{"SkillEditor.RightHero01"};
-    Velmo::Engine::AssetRef<HeroControl> RightHero02{"SkillEditor.RightHero02"};
-    Velmo::Engine::AssetRef<HeroControl> RightHero03{"SkillEditor.RightHero03"};
-    Velmo::Engine::AssetRef<HeroControl> LeftHero01{"SkillEditor.LeftHero01"};
-    Velmo::Engine::AssetRef<HeroControl> LeftHero02{"SkillEditor.LeftHero02"};
-    Velmo::Engine::AssetRef<HeroControl> LeftHero03{"SkillEditor.LeftHero03"};
+    // The units and the cut-scene it makes for a preview.
+    Velmo::Engine::Ref<HeroControl> RightHero01;
+    Velmo::Engine::Ref<HeroControl> RightHero02;
+    Velmo::Engine::Ref<HeroControl> RightHero03;
+    Velmo::Engine::Ref<HeroControl> LeftHero01;
+    Velmo::Engine::Ref<HeroControl> LeftHero02;
+    Velmo::Engine::Ref<HeroControl> LeftHero03;
     int64_t Hurt = 100;
     ShowGroup NowShowGroup = ShowGroup::HIT;
     bool AllSkill = false;
     std::string RightIDString, LeftIDString;
     Vector3 LookAt;
     float Distance = 1800.0f;
-    Velmo::Engine::AssetRef<HeroControl> RightHero{"SkillEditor.RightHero"};
-    Velmo::Engine::AssetRef<HeroControl> LeftHero{"SkillEditor.LeftHero"};
+    Velmo::Engine::Ref<HeroControl> RightHero;
+    Velmo::Engine::Ref<HeroControl> LeftHero;
     bool RightStyleA = true;
     Mode RightMode = Mode::NORMAL;
     float RightShadowScaleX = 1.0f, RightShadowScaleY = 1.0f;
     bool LeftStyleA = true;
     Mode LeftMode = Mode::NORMAL;
     float LeftShadowScaleX = 1.0f, LeftShadowScaleY = 1.0f;
-    Velmo::Engine::AssetRef<TimeLineEditor> TimeLine{"SkillEditor.TimeLine"};
+    Velmo::Engine::Ref<TimeLineEditor> TimeLine;
     std::string BackgroundString, SkillFolderString, SkillIDString;
     bool IsCycleBackground = false;
     float FrontRightX = 0.0f, FrontRightY = 0.0f, FrontLeftX = 0.0f, FrontLeftY = 0.0f;

@@ -48,26 +48,30 @@ public:
     // Where a cut-in stands in front of the camera.
     static constexpr Vector3 SetInLocalPosition{0.0f, 0.0f, 1228.0f};
 
-    Velmo::Engine::AssetRef<Velmo::Engine::PlayableDirector> Director{"TimeLineEditor.Director"};
-    Velmo::Engine::AssetRef<HeroControl> Attacker{"TimeLineEditor.Attacker"};
+    // The cut-scene's own director when the asset names none.
+    Velmo::Engine::AssetRef<Velmo::Engine::PlayableDirector> Director{"TimeLineEditor.Director",
+                                                                      Velmo::Engine::AssetNeed::Optional};
+    // Handed in by SetData, with the defenders and the stage below.
+    Velmo::Engine::Ref<HeroControl> Attacker;
     DefenderList m_Defenders;
     DefenderList MissDefenders;
     DefenderList BuffDefendefs;
-    Velmo::Engine::AssetRef<SetIn> SetInObj{"TimeLineEditor.SetInObj"};
+    // The cut-in now shown, a copy of one of the two templates.
+    Velmo::Engine::Ref<SetIn> SetInObj;
     bool Stop = false;
     bool EndReset = false;
     DamageValueInfo::Direction NowDirection = DamageValueInfo::Direction::RIGHT;
     Vector3 LookAt;
     float Distance = 0.0f;
-    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"TimeLineEditor.MainCamera"};
+    Velmo::Engine::Ref<Velmo::Engine::Camera> MainCamera;
     ObjectRef FloorTransform, MidTransform, Back02Transform, Back01Transform, FrontRightTransform, FrontLeftTransform;
     Vector3 InitialFloorPosition, InitialMidPosition, InitialBack02Position, InitialBack01Position,
         InitialFrontRightPosition, InitialFrontLeftPosition;
     SpriteRef Monochrome, NoFollowCameraMonochrome, SpriteBackground, NoFollowCameraSpriteBackground;
     std::string HeroGroupId;
-    Velmo::Engine::AssetRef<DamageValue> DamageValuePrefab{"TimeLineEditor.DamageValuePrefab"};
-    Velmo::Engine::AssetRef<SetIn> SetInPrefab{"TimeLineEditor.SetInPrefab"};
-    Velmo::Engine::AssetRef<SetIn> SetInReversePrefab{"TimeLineEditor.SetInReversePrefab"};
+    Velmo::Engine::Ref<DamageValue> DamageValuePrefab;
+    Velmo::Engine::Ref<SetIn> SetInPrefab;
+    Velmo::Engine::Ref<SetIn> SetInReversePrefab;
     Vector3 InitalLookAt;
     float InitalDistance = 0.0f;
     ObjectRef HeroParent;

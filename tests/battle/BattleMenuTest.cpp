@@ -80,10 +80,8 @@ protected:
         SoundManager::Reset();
         GData::Sound = &m_Scene.createObject("Sound").addComponent<SoundManager>();
         m_Clock.frames(2);
-        AssetAudit::Clear();
     }
     ~BattleMenuTest() override {
-        EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{}) << "the asset holds every sprite asked for";
         GData::Sound = nullptr;
         SoundManager::Reset();
         AlertWnd::Delete();

@@ -33,6 +33,7 @@
 #include "engine/Input/Hand.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
+#include "engine/UI/Canvas.h"
 #include "equipment/SourceMaterialInfo.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/GameSettingContext.h"
@@ -363,6 +364,10 @@ TEST_F(BattleReportTest, TwoPlayerLevelUpsCountWithinTheTimeAndShowOnePopupWithB
 }
 
 TEST_F(BattleReportTest, HeroCellsSitInARowAndAHeroAtItsCapShowsAFullBarAndDoesNotCount) {
+    // The level-up mark's opacity: it shows only on a hero who levelled.
+    const auto markAlpha = [](const ReportHero& cell) {
+        return Velmo::Testing::ObjectAt(cell, "LvUp").getComponent<CanvasGroup>()->alpha();
+    };
     auto end = End(Result::WIN, 10001);
     auto probe = Hero(1, 0, 0);
     const int32_t cap = BattleExtensions::GetMaxLevel(probe.get());
@@ -377,8 +382,10 @@ TEST_F(BattleReportTest, HeroCellsSitInARowAndAHeroAtItsCapShowsAFullBarAndDoesN
         EXPECT_FLOAT_EQ(p.y, 33.0f);
     }
     EXPECT_EQ(HeroCellsShown(), 2u);
+    EXPECT_EQ(markAlpha(*m_Report->ReportHeros[1]), 0.0f);
     Present(1.0f + 2.0f + 0.4f);
     const ReportHero& capped = *m_Report->ReportHeros[0];
+    EXPECT_EQ(markAlpha(capped), 0.0f);
     EXPECT_EQ(capped.NowLevel, cap);
     EXPECT_EQ(capped.NowAddExp, 0);
     EXPECT_FLOAT_EQ(capped.ExpBar->fillAmount(), 1.0f);
@@ -388,6 +395,7 @@ TEST_F(BattleReportTest, HeroCellsSitInARowAndAHeroAtItsCapShowsAFullBarAndDoesN
     EXPECT_EQ(growing.NowExp, 20);
     EXPECT_EQ(growing.Level->text(), "Lv2");
     EXPECT_FLOAT_EQ(growing.ExpBar->fillAmount(), 20.0f / 120.0f);
+    EXPECT_EQ(markAlpha(growing), 1.0f);
 }
 
 // ---- The popup chain -------------------------------------------------------------------------

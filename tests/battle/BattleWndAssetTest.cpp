@@ -26,8 +26,6 @@ using Effect = DamageInfo::EffectEnum;
 
 class BattleWndAssetTest : public BattleWndFixture {
 protected:
-    BattleWndAssetTest() { AssetAudit::Clear(); }
-
     // The numbers over a view, oldest first.
     static std::vector<DamageValue*> Numbers(const HeroControl& view) {
         std::vector<DamageValue*> out;
