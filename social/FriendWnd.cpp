@@ -233,6 +233,7 @@ void BuildFriendWnd(SceneObject& root) {
         SocialCaptions::Caption(b, std::string("MainArea/Tabs/") + tabs[i], FriendWnd::TabTexts[i]);
         if (tab == FriendWnd::TabType::GetInvite) b.bind(&FriendWnd::PromptBtnImage, button);
     }
+    b.image("MainArea/Tabs/GetInviteTab/Prompt", nullptr, "common_red_dot");
     b.object("MainArea/Tabs/GetInviteTab/Prompt", &FriendWnd::Prompt).setActive(false);
     b.image("MainArea/CloseBtn", nullptr, "common_btn_close");
     b.button("MainArea/CloseBtn", &FriendWnd::CloseWnd);
