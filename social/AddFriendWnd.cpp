@@ -8,6 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
+#include "social/Captions.h"
 #include "social/FriendManager.h"
 #include "social/PlayerCard.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -110,8 +111,12 @@ void BuildAddFriendWnd(SceneObject& root) {
     b.bindTemplate("Templates/SelectFriendResult", BuildSelectFriendResult, &AddFriendWnd::SelectFriendResultTemplate);
     b.part("Templates").setActive(false);
     b.label("InviteId", &AddFriendWnd::m_InviteText);
+    b.image("CopyBtn", nullptr, "btn_blue_n");
     b.button("CopyBtn", &AddFriendWnd::ClickCopy);
+    SocialCaptions::Caption(b, "CopyBtn", AddFriendWnd::CopyText);
     b.input("InputField", &AddFriendWnd::m_InputField);
     b.label("InputField/Placeholder", &AddFriendWnd::m_Placeholder);
+    b.image("SearchBtn", nullptr, "btn_orange_n");
     b.button("SearchBtn", &AddFriendWnd::SelectFriend);
+    SocialCaptions::Caption(b, "SearchBtn", AddFriendWnd::SearchText);
 }

@@ -23,6 +23,8 @@ public:
     using SimpleInfoPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendSimpleInfo>;
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
+    static constexpr uint32_t CopyText = 9661;
+    static constexpr uint32_t SearchText = 9662;
 
     Ref<Velmo::Engine::Label> m_InviteText;
     Ref<Velmo::Engine::InputField> m_InputField;

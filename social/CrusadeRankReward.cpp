@@ -128,7 +128,11 @@ void BuildGuildCrusadeRankRewardCheckWnd(SceneObject& root) {
     using W = GuildCrusadeRankRewardCheckWnd;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
+    b.image("Panel/Bg", nullptr, "common_popup_bg");
+    b.holder("Panel/RewardObjPart");
     b.object("Panel/RewardObjPart", &W::RewardObjPart);
     b.bindTemplate("Templates/GuildCrusadeRankRewardObj", BuildRewardRow, &W::RewardObjTemplate);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
+    b.button("Panel/CloseBtn", &W::CloseWnd);
     root.setActive(false);
 }

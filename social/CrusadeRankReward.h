@@ -43,8 +43,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RewardObjPart{"GuildCrusadeRankRewardCheckWnd.RewardObjPart"};
     Velmo::Engine::AssetRef<GuildCrusadeRankRewardObj> RewardObjTemplate{
         "GuildCrusadeRankRewardCheckWnd.RewardObjTemplate"};
-    Velmo::Engine::AssetRefs<GuildCrusadeRankRewardObj> GuildCrusadeRankRewardObjs{
-        "GuildCrusadeRankRewardCheckWnd.GuildCrusadeRankRewardObjs"};
+    // The rows made from the template for the rank table.
+    std::vector<Velmo::Engine::Ref<GuildCrusadeRankRewardObj>> GuildCrusadeRankRewardObjs;
 
     // Makes the window under `parent` and fills it; nothing when the asset is missing. The ranking
     // window and the raid page open it so.

@@ -12,6 +12,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "social/Captions.h"
 #include "social/CrusadeRankReward.h"
 #include "social/CrusadeRanking.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -374,15 +375,21 @@ void BuildGuildCrusadeRankWnd(SceneObject& root) {
     b.label("Panel/GuildRankPart/GuildPresident", &W::GuildPresident);
     b.label("Panel/GuildRankPart/MemberAmount", &W::MemberAmount);
     b.label("Panel/GuildRankPart/GuildRank", &W::GuildRank);
+    b.image("Panel/GuildRankPart/JumpGuildRankBtn", nullptr, "common_arrow_right");
     b.button("Panel/GuildRankPart/JumpGuildRankBtn", &W::ClickJumpGuildRankBtn);
     b.object("Panel/MemberRankPart", &W::MemberRankPart).setActive(false);
     b.image("Panel/MemberRankPart/HeroPic", &W::HeroPic);
     b.label("Panel/MemberRankPart/PlayerName", &W::PlayerName);
     b.label("Panel/MemberRankPart/PersonalPoint", &W::PersonalPoint);
     b.label("Panel/MemberRankPart/PersonalRank", &W::PersonalRank);
+    b.image("Panel/PerviousBtn", nullptr, "btn_blue_n");
     b.button("Panel/PerviousBtn", &W::ClickPerviousBtn);
+    SocialCaptions::Caption(b, "Panel/PerviousBtn", W::PerviousText);
     b.object("Panel/PerviousBtn", &W::PerviousBtn);
+    b.image("Panel/RankRewardBtn", nullptr, "btn_orange_n");
     b.button("Panel/RankRewardBtn", &W::OpenRankRewardCheck);
+    SocialCaptions::Caption(b, "Panel/RankRewardBtn", W::RankRewardText);
+    b.image("Panel/BackBtn", nullptr, "common_back_btn");
     b.button("Panel/BackBtn", &W::ClickBack);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});

@@ -75,6 +75,8 @@ public:
     static constexpr uint32_t NotRankedTextId = 5746;
     static constexpr uint32_t AmountTextId = 5707;
     static constexpr uint32_t LevelTextId = 5706;
+    // The previous-ranking and rank-reward buttons' captions.
+    static constexpr uint32_t PerviousText = 9683, RankRewardText = 9681;
     static constexpr float CellViewSize = 124.0f;
 
     Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildCrusadeRankWnd.Scroller"};

@@ -313,9 +313,13 @@ void BuildGuildCrusadeRecordWnd(SceneObject& root) {
     using W = GuildCrusadeRecordWnd;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
+    b.image("Panel/Bg", nullptr, "common_popup_bg");
     b.label("Panel/Week", &W::Week);
+    b.holder("Panel/RecordObjPart");
     b.object("Panel/RecordObjPart", &W::RecordObjPart);
     b.bindTemplate("Templates/GuildCrusadeRecordObj", BuildRecordLine, &W::RecordObjTemplate);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
+    b.button("Panel/CloseBtn", &W::CloseWnd);
     root.setActive(false);
 }
 
@@ -323,9 +327,13 @@ void BuildGuildCrusadeWeekHurtReport(SceneObject& root) {
     using W = GuildCrusadeWeekHurtReport;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
+    b.image("Panel/Bg", nullptr, "common_popup_bg");
     b.label("Panel/NowWeek", &W::NowWeek);
     b.label("Panel/BossName", &W::BossName);
+    b.holder("Panel/HurtObjPart");
     b.object("Panel/HurtObjPart", &W::HurtObjPart);
     b.bindTemplate("Templates/GuildCrusadeWeekHurtObj", BuildHurtLine, &W::HurtObjTemplate);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
+    b.button("Panel/CloseBtn", &W::CloseWnd);
     root.setActive(false);
 }

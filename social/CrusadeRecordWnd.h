@@ -50,8 +50,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Week{"GuildCrusadeRecordWnd.Week"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> RecordObjPart{"GuildCrusadeRecordWnd.RecordObjPart"};
     Velmo::Engine::AssetRef<GuildCrusadeRecordObj> RecordObjTemplate{"GuildCrusadeRecordWnd.RecordObjTemplate"};
-    Velmo::Engine::AssetRefs<GuildCrusadeRecordObj> GuildCrusadeRecordObjs{
-        "GuildCrusadeRecordWnd.GuildCrusadeRecordObjs"};
+    // The lines made from the template, one per finished week.
+    std::vector<Velmo::Engine::Ref<GuildCrusadeRecordObj>> GuildCrusadeRecordObjs;
     std::function<void(int32_t)> OpenHurtRecordAction;
 
     // The raid page's record button: alert 5752 when the guild has finished no week of the group,
@@ -105,8 +105,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> BossName{"GuildCrusadeWeekHurtReport.BossName"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HurtObjPart{"GuildCrusadeWeekHurtReport.HurtObjPart"};
     Velmo::Engine::AssetRef<GuildCrusadeWeekHurtObj> HurtObjTemplate{"GuildCrusadeWeekHurtReport.HurtObjTemplate"};
-    Velmo::Engine::AssetRefs<GuildCrusadeWeekHurtObj> GuildCrusadeWeekHurtObjs{
-        "GuildCrusadeWeekHurtReport.GuildCrusadeWeekHurtObjs"};
+    // The lines made from the template, one per member.
+    std::vector<Velmo::Engine::Ref<GuildCrusadeWeekHurtObj>> GuildCrusadeWeekHurtObjs;
     std::function<void()> CloseAction;
 
     // The raid page's report of a week (from a record line or the rank arrow): alert 5782 when no

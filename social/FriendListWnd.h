@@ -21,6 +21,7 @@ public:
     Ref<Velmo::Engine::Label> m_FriendNum;
     Velmo::Engine::AssetRef<DeleteFriendWnd> DeleteFriendWndTemplate{"FriendListWnd.DeleteFriendWndTemplate"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoFriendWord{"FriendListWnd.NoFriendWord"};
+    static constexpr uint32_t NoFriendText = 9654;
 
     void SetData();
     void SetFriendObj() override;

@@ -38,6 +38,11 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Designation{"FriendObj.Designation"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> DeleteWord{"FriendObj.DeleteWord"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> NoHeroWord{"FriendObj.NoHeroWord"};
+    // The fixed words of the entry: the no-hero note and the buttons' captions.
+    static constexpr uint32_t NoHeroText = 9656;
+    static constexpr uint32_t AgreeText = 9657;
+    static constexpr uint32_t ApplyText = 9658;
+    static constexpr uint32_t SupportText = 9659;
     Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroPic{"FriendObj.HeroPic"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> RankBackground{"FriendObj.RankBackground"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> Rank{"FriendObj.Rank"};

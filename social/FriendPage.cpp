@@ -113,12 +113,15 @@ void BuildFriendPagePartsOf(SceneObject& root, FriendPage& page) {
     content.transform().setSize({770.0f, 470.0f});
     for (int32_t i = 0; i < FriendPage::SlotCount; ++i) {
         const std::string ball = "Elements/Ball" + std::to_string(i);
+        b.image(ball, nullptr, "friend_element_ball_" + std::to_string(i));
         Button& button = b.button(ball, nullptr);
         button.onClick.bind(page, [i](FriendPage& p) { p.SetElement(i); });
-        b.append(&FriendPage::m_SelectBalls, b.object(ball + "/Select"));
+        b.image(ball + "/Select", nullptr, "friend_element_ball_select");
+        b.append(&FriendPage::m_SelectBalls, b.part(ball + "/Select"));
     }
     b.button("SortBtn", &FriendPage::ClickSelectSort);
     b.label("SortBtn/SortText", &FriendPage::SortText);
     b.button("ReverseBtn", &FriendPage::ClickReverseBtn);
+    b.image("ReverseBtn/ReversePic", nullptr, "friend_sort_arrow");
     b.object("ReverseBtn/ReversePic", &FriendPage::ReversePic);
 }

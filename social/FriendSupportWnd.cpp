@@ -53,6 +53,11 @@ void SetStyle(const BattleStyleSetting* style, const Ref<Image>& image, const Fr
 // -375 to -108 as it grows to full size.
 const TeamHeroes::Cells::BlockLayout ViewLayout{-112.0f, -240.0f, -108.0f, -375.0f, {0.85f, 0.85f, 1.0f}};
 
+// The style buttons' size and where they stand in each view.
+constexpr Vector2 StyleSize{56.0f, 56.0f};
+constexpr float StyleX = 34.0f;
+constexpr float StyleY = 70.0f;
+
 const BattleStyleSetting* StyleRow(uint32_t id) {
     const auto& table = GData::Settings().BattleStyle;
     return table ? table->Find(id) : nullptr;
@@ -214,8 +219,8 @@ void FriendSupportWnd::SetData(FriendInfoPtr info) {
 
 void FriendSupportWnd::StyleDetailBtn() {
     const auto& pictures = ShowDetail ? OrangeBtns : BlueBtns;
-    if (DetailBtnPic) DetailBtnPic->sprite = pictures[0];
-    if (DetailBtn) DetailBtn->spriteState = {pictures[1], pictures[1], pictures[0]};
+    if (DetailBtnPic) DetailBtnPic->sprite = pictures[0].value();
+    if (DetailBtn) DetailBtn->spriteState = {pictures[1].value(), pictures[1].value(), pictures[0].value()};
 }
 
 void FriendSupportWnd::ClickDetailBtn() {
@@ -247,8 +252,14 @@ void BuildFriendSupportWnd(SceneObject& root) {
     Kit::Blocker(root);
     b.object("Panel/HeroPart", &W::HeroPart);
     b.label("Panel/Title", &W::Title);
-    b.image("Panel/DetailBtn", &W::DetailBtnPic);
+    W& wnd = b.window();
+    wnd.BlueBtns[0] = WindowBuilder<W>::spriteNamed("btn_blue_n");
+    wnd.BlueBtns[1] = WindowBuilder<W>::spriteNamed("btn_blue_c");
+    wnd.OrangeBtns[0] = WindowBuilder<W>::spriteNamed("btn_orange_n");
+    wnd.OrangeBtns[1] = WindowBuilder<W>::spriteNamed("btn_orange_c");
+    b.image("Panel/DetailBtn", &W::DetailBtnPic, "btn_blue_n");
     b.button("Panel/DetailBtn", &W::ClickDetailBtn, &W::DetailBtn);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     b.bindTemplate(
         "Templates/FriendSupportObj",
@@ -279,10 +290,15 @@ void BuildFriendSupportWnd(SceneObject& root) {
             s.label("HeroPart/HeroInfoPart/HeroHP", &S::HeroHP);
             s.label("HeroPart/HeroInfoPart/HeroAtk", &S::HeroAtk);
             s.label("HeroPart/HeroInfoPart/HeroSpeed", &S::HeroSpeed);
-            s.image("HeroPart/HeroInfoPart/StyleA", &S::StyleA);
-            s.button("HeroPart/HeroInfoPart/StyleA", &S::ClickStyleA);
-            s.image("HeroPart/HeroInfoPart/StyleB", &S::StyleB);
-            s.button("HeroPart/HeroInfoPart/StyleB", &S::ClickStyleB);
+            // The two style buttons of a view stand side by side.
+            const auto styleButton = [&s](const std::string& path, AssetRef<Image> S::*field, void (S::*click)(),
+                                          float x) {
+                s.image(path, field).transform().setLocalPosition({x, StyleY, 0.0f});
+                s.part(path).transform().setSize(StyleSize);
+                s.button(path, click);
+            };
+            styleButton("HeroPart/HeroInfoPart/StyleA", &S::StyleA, &S::ClickStyleA, -StyleX);
+            styleButton("HeroPart/HeroInfoPart/StyleB", &S::StyleB, &S::ClickStyleB, StyleX);
             s.image("HeroPart/HeroDetailInfoPart/DetailInfoBackground", &S::DetailInfoBackground);
             s.label("HeroPart/HeroDetailInfoPart/DetailLevel", &S::DetailLevel);
             s.label("HeroPart/HeroDetailInfoPart/DeatilCost", &S::DeatilCost);
@@ -294,10 +310,8 @@ void BuildFriendSupportWnd(SceneObject& root) {
             s.label("HeroPart/HeroDetailInfoPart/DetailHeroHP", &S::DetailHeroHP);
             s.label("HeroPart/HeroDetailInfoPart/DetailHeroAtk", &S::DetailHeroAtk);
             s.label("HeroPart/HeroDetailInfoPart/DetailHeroSpeed", &S::DetailHeroSpeed);
-            s.image("HeroPart/HeroDetailInfoPart/DetailStyleA", &S::DetailStyleA);
-            s.button("HeroPart/HeroDetailInfoPart/DetailStyleA", &S::ClickStyleA);
-            s.image("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::DetailStyleB);
-            s.button("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::ClickStyleB);
+            styleButton("HeroPart/HeroDetailInfoPart/DetailStyleA", &S::DetailStyleA, &S::ClickStyleA, -StyleX);
+            styleButton("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::DetailStyleB, &S::ClickStyleB, StyleX);
             S& cell = s.window();
             cell.ElementAtlas =
                 Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
@@ -309,7 +323,10 @@ void BuildFriendSupportWnd(SceneObject& root) {
                 styles.emplace_back(style);
                 styles.push_back(std::string(style) + "_Dark");
             }
-            cell.StyleAtlas = Atlases::Named("StyleAtlas", std::move(styles));
+            // A style picture is a button sized to its sprite: the placeholders carry the art's size.
+            std::vector<std::shared_ptr<Sprite>> stylePictures;
+            for (auto& style : styles) stylePictures.push_back(std::make_shared<Sprite>(std::move(style), StyleSize));
+            cell.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(stylePictures));
             cell.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
         },
         &W::FriendSupportObjTemplate);

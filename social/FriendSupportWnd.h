@@ -116,11 +116,18 @@ public:
 
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPart{"FriendSupportWnd.HeroPart"};
     Velmo::Engine::AssetRef<FriendSupportObj> FriendSupportObjTemplate{"FriendSupportWnd.FriendSupportObjTemplate"};
-    std::array<std::shared_ptr<Velmo::Engine::Sprite>, 2> BlueBtns, OrangeBtns;
+    // The detail toggle's looks, blue while the brief view shows and orange while the detail one
+    // does: the picture (and the disabled look), then the highlighted and pressed one.
+    using Looks = std::array<Velmo::Engine::AssetField<Velmo::Engine::Sprite>, 2>;
+    Looks BlueBtns{Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.BlueBtns"},
+                   Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.BlueBtns"}};
+    Looks OrangeBtns{Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.OrangeBtns"},
+                     Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.OrangeBtns"}};
     Velmo::Engine::AssetRef<Velmo::Engine::Button> DetailBtn{"FriendSupportWnd.DetailBtn"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailBtnPic{"FriendSupportWnd.DetailBtnPic"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"FriendSupportWnd.Title"};
-    Velmo::Engine::AssetRefs<FriendSupportObj> SupportHeros{"FriendSupportWnd.SupportHeros"};
+    // The slots made from the template when the popup is filled.
+    std::vector<Velmo::Engine::Ref<FriendSupportObj>> SupportHeros;
     bool ShowDetail = false;
 
     // Opens a popup under `parent` and fills it; the friend window's way in.

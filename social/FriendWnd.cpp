@@ -9,6 +9,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "social/AddFriendWnd.h"
+#include "social/Captions.h"
 #include "social/FriendListWnd.h"
 #include "social/FriendManager.h"
 #include "social/FriendProtocolHandle.h"
@@ -54,8 +55,8 @@ Routine FriendWnd::Initialize(FriendWndInfo friendInfo) {
     Routine pictures = LoadHeroPic();
     co_await std::move(pictures);
     if (!self) co_return;
-    if (HeroPicTweenP) HeroPicTweenP->transform().setLocalPosition({-470.0f, -66.0f, 0.0f});
-    if (MainAreaTweenP) MainAreaTweenP->transform().setLocalPosition({162.0f, -42.0f, 0.0f});
+    for (Velmo::UI::TweenPosition* tween : {HeroPicTweenP.get(), MainAreaTweenP.get()})
+        if (tween) tween->ResetToPlay(true);
 }
 
 Routine FriendWnd::LoadHeroPic() {
@@ -208,10 +209,20 @@ void BuildFriendWnd(SceneObject& root) {
     b.bindTemplate("Templates/InviteManagerWnd", BuildInviteManagerWnd, &FriendWnd::InviteManagerWndTemplate);
     b.bindTemplate("Templates/RecommendFriendWnd", BuildRecommendFriendWnd, &FriendWnd::RecommendFriendWndTemplate);
     b.part("Templates").setActive(false);
-    b.object("HeroPicTween", &FriendWnd::HeroPicTweenP);
+    // Each slides in a short way to where it rests.
+    const auto slideIn = [&b](const char* path, AssetRef<Velmo::UI::TweenPosition> FriendWnd::*field, Vector3 rest,
+                              float fromX) {
+        auto& tween = b.add<Velmo::UI::TweenPosition>(path, field);
+        tween.from = {rest.x + fromX, rest.y, rest.z};
+        tween.to = rest;
+        tween.duration = 0.2f;
+        tween.setEnabled(false);
+        tween.transform().setLocalPosition(tween.from);
+    };
+    slideIn("HeroPicTween", &FriendWnd::HeroPicTweenP, {-470.0f, -66.0f, 0.0f}, -60.0f);
     b.image("HeroPicTween/HeroBody", &FriendWnd::HeroBody).sceneObject().setActive(false);
     b.image("HeroPicTween/HeroFace", &FriendWnd::HeroFace).sceneObject().setActive(false);
-    b.object("MainArea", &FriendWnd::MainAreaTweenP);
+    slideIn("MainArea", &FriendWnd::MainAreaTweenP, {162.0f, -42.0f, 0.0f}, 60.0f);
     b.object("MainArea/Pages", &FriendWnd::m_WndParent);
     const char* tabs[] = {"FriendListTab", "AddFriendTab", "GetInviteTab", "RecommendFriendTab"};
     for (size_t i = 0; i < 4; ++i) {
@@ -219,9 +230,12 @@ void BuildFriendWnd(SceneObject& root) {
         Button& button = b.button(std::string("MainArea/Tabs/") + tabs[i], nullptr);
         button.onClick.bind(wnd, [tab](FriendWnd& w) { w.ClickTab(tab); });
         b.append(&FriendWnd::Tabs, button);
+        SocialCaptions::Caption(b, std::string("MainArea/Tabs/") + tabs[i], FriendWnd::TabTexts[i]);
         if (tab == FriendWnd::TabType::GetInvite) b.bind(&FriendWnd::PromptBtnImage, button);
     }
+    b.image("MainArea/Tabs/GetInviteTab/Prompt", nullptr, "common_red_dot");
     b.object("MainArea/Tabs/GetInviteTab/Prompt", &FriendWnd::Prompt).setActive(false);
+    b.image("MainArea/CloseBtn", nullptr, "common_btn_close");
     b.button("MainArea/CloseBtn", &FriendWnd::CloseWnd);
     b.object("FriendSupportPart", &FriendWnd::FriendSupportPart);
     root.setActive(false);

@@ -4,6 +4,7 @@
 // recommendations.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Kit/Request.h"
 #include "ui/Kit/Subscriptions.h"
+#include "ui/Tweens/TweenPosition.h"
 
 class FriendListWnd;
 class AddFriendWnd;
@@ -36,6 +38,8 @@ public:
     using Ref = Velmo::Engine::Ref<T>;
     static const std::string Path;
     static constexpr uint32_t DefaultHeroBook = 10099;
+    // The tabs' captions, by tab.
+    static constexpr std::array<uint32_t, 4> TabTexts = {9650, 9651, 9652, 9653};
 
     // Opens a player's detail under the window's detail part; the detail's own window fills it.
     static inline std::function<void(Velmo::Engine::SceneObject&, DetailPtr)> ShowFriendDetail;
@@ -48,8 +52,9 @@ public:
     Velmo::Engine::AssetRef<RecommendFriendWnd> RecommendFriendWndTemplate{"FriendWnd.RecommendFriendWndTemplate"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"FriendWnd.HeroBody"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroFace{"FriendWnd.HeroFace"};
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HeroPicTweenP{"FriendWnd.HeroPicTweenP"};
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MainAreaTweenP{"FriendWnd.MainAreaTweenP"};
+    // Slide the hero picture and the main area in once the picture stands.
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> HeroPicTweenP{"FriendWnd.HeroPicTweenP"};
+    Velmo::Engine::AssetRef<Velmo::UI::TweenPosition> MainAreaTweenP{"FriendWnd.MainAreaTweenP"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> Prompt{"FriendWnd.Prompt"};
     Velmo::Engine::AssetRef<Velmo::Engine::Button> PromptBtnImage{"FriendWnd.PromptBtnImage"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> FriendSupportPart{"FriendWnd.FriendSupportPart"};

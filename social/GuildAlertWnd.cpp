@@ -7,10 +7,10 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "social/Captions.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
@@ -60,7 +60,7 @@ void BuildGuildAlertWnd(SceneObject& root) {
     b.object("Panel/Guild/LeaveGuild", &W::LeaveGuild).setActive(false);
     b.label("Panel/Guild/LeaveGuild/Content", &W::LeaveGuildContent).wrap = true;
     b.object("Panel/Guild/DisbandGuild", &W::DisbandGuild).setActive(false);
-    b.add<StringSettingToText>("Panel/Guild/DisbandGuild/Content").StringId = W::DisbandGuildText;
+    SocialCaptions::Text(b, "Panel/Guild/DisbandGuild/Content", W::DisbandGuildText).wrap = true;
     b.object("Panel/Guild/Disband", &W::Disband).setActive(false);
     b.label("Panel/Guild/Disband/Name", &W::DisbandName);
     b.part("Panel/Guild").setActive(false);
@@ -68,14 +68,21 @@ void BuildGuildAlertWnd(SceneObject& root) {
     b.object("Panel/Invite", &W::Invite).setActive(false);
     b.input("Panel/Invite/InputField", &W::InputField);
     b.label("Panel/Invite/InputField/Placeholder", &W::Placeholder);
+    b.image("Panel/Invite/SearchBtn", nullptr, "common_btn_search");
     b.button("Panel/Invite/SearchBtn", &W::OnClickConfirm);
 
     b.object("Panel/YesBtn", &W::YesBtn);
+    b.image("Panel/YesBtn", nullptr, "btn_orange_n");
     b.button("Panel/YesBtn", &W::OnClickConfirm);
+    SocialCaptions::Caption(b, "Panel/YesBtn", W::YesText);
     b.object("Panel/NoBtn", &W::NoBtn);
+    b.image("Panel/NoBtn", nullptr, "btn_blue_n");
     b.button("Panel/NoBtn", &W::OnClickBack);
+    SocialCaptions::Caption(b, "Panel/NoBtn", W::NoText);
     b.object("Panel/BackBtn", &W::BackBtn);
+    b.image("Panel/BackBtn", nullptr, "btn_orange_n");
     b.button("Panel/BackBtn", &W::OnClickSingleButton);
+    SocialCaptions::Caption(b, "Panel/BackBtn", W::YesText);
     root.setActive(false);
 }
 

@@ -59,6 +59,9 @@ public:
     static constexpr uint32_t DisbandGuildText = 4636;
     static constexpr uint32_t TransferVicePresidentText = 4644;
     static constexpr uint32_t TransferGeneralText = 4645;
+    // The buttons' captions.
+    static constexpr uint32_t YesText = 1002;
+    static constexpr uint32_t NoText = 1001;
 
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"GuildAlertWnd.HeroAtlas"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> MemberPanel{"GuildAlertWnd.MemberPanel"};

@@ -20,6 +20,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroSD.h"
+#include "social/Captions.h"
 #include "social/CrusadeRanking.h"
 #include "social/GuildCrusadeBossDetail.h"
 #include "social/GuildCrusadeReportObj.h"
@@ -470,6 +471,7 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     b.image("Boss/BossBackground", &W::BossBackground);
     HeroSD& figure = b.add<HeroSD>("Boss/BossSD", &W::BossSD);
     figure.m_HeroSDPic = &figure.sceneObject().addComponent<Image>();
+    b.image("Boss/BossBtn", nullptr, "guild_crusade_boss_frame");
     b.button("Boss/BossBtn", &W::OpenBossDetail);
     b.label("Boss/BossName", &W::BossName);
     b.label("Boss/BossHP", &W::BossHP);
@@ -478,6 +480,7 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     b.image("Boss/BossHPBar", &W::BossHPBar);
     b.label("Info/NowWeek", &W::NowWeek);
     b.label("Info/NowRank", &W::NowRank);
+    b.image("Info/RankArrow", nullptr, "common_arrow_right");
     b.button("Info/RankArrow", &W::ClickRankArrow);
     b.object("Info/RamainTimePart", &W::RamainTimePart);
     b.label("Info/RamainTimePart/RemainingTime", &W::RemainingTime);
@@ -486,6 +489,7 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
         BuildGetItemObj(cell);
         b.append(&W::GetItems, *cell.getComponent<GetItemObj>());
     }
+    b.image("Reward/Treasure", nullptr, "guild_crusade_treasure");
     b.button("Reward/Treasure", &W::ClickTreasure);
     b.object("Reward/Treasure", &W::Treasure).setActive(false);
     b.bind(&W::m_MaterialInfo, BuildMaterialInfo(b.object("Material"), true));
@@ -494,15 +498,25 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     b.add<Velmo::UI::TweenPosition>("ReportArea/ReportPart", &W::ReportPartTweenP).setEnabled(false);
     b.image("ReportArea/ReportArrow", &W::ReportArrow);
     b.button("ReportArea/ReportArrow", &W::ClickReportArrow);
-    b.button("Buttons/ChallengeBtn", &W::ClickChallenge);
+    // A captioned button of the page.
+    const auto captioned = [&b](const std::string& path, void (W::*click)(), uint32_t caption) {
+        b.image(path, nullptr, "btn_orange_n");
+        b.button(path, click);
+        SocialCaptions::Caption(b, path, caption);
+    };
+    captioned("Buttons/ChallengeBtn", &W::ClickChallenge, W::ChallengeText);
     b.object("Buttons/ChallengeBtn", &W::ChallengeBtn);
-    b.button("Buttons/ShopBtn", &W::ClickShopWnd);
+    captioned("Buttons/ShopBtn", &W::ClickShopWnd, W::ShopText);
+    b.image("Buttons/HelpBtn", nullptr, "common_btn_help");
     b.button("Buttons/HelpBtn", &W::OpenHelpPart);
-    b.button("Buttons/RankRewardBtn", &W::OpenRankRewardCheck);
-    b.button("Buttons/RecordBtn", &W::OpenCrusadgeInfo);
+    captioned("Buttons/RankRewardBtn", &W::OpenRankRewardCheck, W::RankRewardText);
+    captioned("Buttons/RecordBtn", &W::OpenCrusadgeInfo, W::RecordText);
     b.object("HelpPart", &W::HelpPart).setActive(false);
+    b.image("HelpPart/Help1Pic", nullptr, "guild_crusade_help_1");
     b.object("HelpPart/Help1Pic", &W::Help1Pic);
+    b.image("HelpPart/Help2Pic", nullptr, "guild_crusade_help_2");
     b.object("HelpPart/Help2Pic", &W::Help2Pic).setActive(false);
+    b.image("HelpPart/CloseBtn", nullptr, "common_btn_close");
     b.button("HelpPart/CloseBtn", &W::CloseHelpPart);
     page.UpArrow = std::make_shared<Sprite>("UpArrow");
     page.DownArrow = std::make_shared<Sprite>("DownArrow");

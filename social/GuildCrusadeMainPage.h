@@ -41,6 +41,8 @@ public:
 
     static const std::string Path;
     static constexpr uint32_t NowWeekTextId = 5704;
+    // The buttons' captions.
+    static constexpr uint32_t ChallengeText = 9679, ShopText = 9680, RankRewardText = 9681, RecordText = 9682;
     static constexpr uint32_t NotRankedTextId = 5746;
     static constexpr uint32_t EndedTextId = 5747;
     static constexpr uint32_t DaysLeftTextId = 5766;
@@ -61,8 +63,8 @@ public:
     std::shared_ptr<const CrusadeData> NowCrusade;
     bool IsExpandReport = false;
     bool IsReportMove = false;
-    Velmo::Engine::AssetRefs<GuildCrusadeReportObj> GuildCrusadeReportObjs{
-        "GuildCrusadeMainPage.GuildCrusadeReportObjs"};
+    // The report lines made from the template.
+    std::vector<Velmo::Engine::Ref<GuildCrusadeReportObj>> GuildCrusadeReportObjs;
     std::map<uint32_t, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>> LoadHeroSDs;
     // Insertion order, no repeats.
     std::vector<std::string> LoadPaths;

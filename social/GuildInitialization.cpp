@@ -15,7 +15,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "social/Captions.h"
 
 using namespace Velmo::Engine;
 using GameCore::Guilds::PolicyType;
@@ -310,8 +310,11 @@ void BuildGuildInitialization(SceneObject& root) {
 
     Button& joinTab = b.button("Tabs/JoinTab", &W::OnClickJoinTab);
     b.append(&W::TabButtons, joinTab);
+    SocialCaptions::Caption(b, "Tabs/JoinTab", W::JoinTabText);
     Button& inviteTab = b.button("Tabs/InviteTab", &W::OnClickInviteTab);
     b.append(&W::TabButtons, inviteTab);
+    SocialCaptions::Caption(b, "Tabs/InviteTab", W::InviteTabText);
+    b.image("Tabs/InviteTab/Sign", nullptr, "common_red_dot");
     b.object("Tabs/InviteTab/Sign", &W::InviteSign).setActive(false);
 
     b.button("Filters/DescriptionBtn", &W::ClickSelectFilterDescription);
@@ -320,6 +323,7 @@ void BuildGuildInitialization(SceneObject& root) {
     b.label("Filters/RequirementBtn/Text", &W::RequirementLabel);
     b.button("Filters/MembersBtn", &W::ClickSelectFilterMembers);
     b.label("Filters/MembersBtn/Text", &W::MembersLabel);
+    b.image("HelpBtn", nullptr, "common_btn_help");
     b.button("HelpBtn", &W::ClickHelpBtn);
 
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);
@@ -328,17 +332,21 @@ void BuildGuildInitialization(SceneObject& root) {
     GuildJoinUnit& cell = b.bindTemplate("Scroller/GuildJoinUnit", BuildGuildJoinUnit, &W::GuildJoinUnitTemplate);
     list.cellTemplate = &cell.sceneObject();
     b.object("NoApplyGuild", &W::NoApplyGuild).setActive(false);
-    b.add<StringSettingToText>("NoApplyGuild/Text").StringId = W::NoApplyGuildText;
+    SocialCaptions::Text(b, "NoApplyGuild/Text", W::NoApplyGuildText);
     b.object("NoneInvite", &W::NoneInvite).setActive(false);
-    b.add<StringSettingToText>("NoneInvite/Text").StringId = W::NoneInviteText;
+    SocialCaptions::Text(b, "NoneInvite/Text", W::NoneInviteText);
 
+    b.image("CreateGuildBtn", nullptr, "btn_orange_n");
     b.button("CreateGuildBtn", &W::ClickCreateGuildBtn);
+    SocialCaptions::Caption(b, "CreateGuildBtn", W::CreateGuildText);
     b.object("CreateForm", &W::CreateForm);
     b.input("CreateForm/NameInput", &W::CreateNameInput);
     b.button("CreateForm/DescriptionBtn", &W::ClickCreateFilterDescription);
     b.label("CreateForm/DescriptionBtn/Text", &W::CreateDescriptionLabel);
     b.button("CreateForm/RequirementBtn", &W::ClickCreateFilterRequirement);
     b.label("CreateForm/RequirementBtn/Text", &W::CreateRequirementLabel);
+    b.image("CreateForm/SendBtn", nullptr, "btn_orange_n");
     b.button("CreateForm/SendBtn", &W::ClickSendCreateGuild);
+    SocialCaptions::Caption(b, "CreateForm/SendBtn", W::CreateGuildText);
     b.part("CreateForm").setActive(false);
 }

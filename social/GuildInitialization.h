@@ -42,6 +42,9 @@ public:
     static constexpr uint32_t RequirementTitleText = 4622;
     static constexpr uint32_t NoApplyGuildText = 4617;
     static constexpr uint32_t NoneInviteText = 4620;
+    static constexpr uint32_t JoinTabText = 9663;
+    static constexpr uint32_t InviteTabText = 9664;
+    static constexpr uint32_t CreateGuildText = 9665;
     static constexpr float RowHeight = 100.0f;
 
     Velmo::Engine::AssetRef<Velmo::Engine::RecyclingList> Scroller{"GuildInitialization.Scroller"};

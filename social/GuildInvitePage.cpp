@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
+#include "social/Captions.h"
 #include "social/FriendManager.h"
 #include "social/GuildAlertWnd.h"
 #include "social/GuildRules.h"
@@ -118,10 +119,14 @@ void BuildGuildCharacterListEntryInInvite(SceneObject& root) {
     using W = GuildCharacterListEntryInInvite;
     WindowBuilder<W> b(root);
     BuildCharacterRowParts(b);
+    b.image("InviteBtn", nullptr, "btn_orange_n");
     b.button("InviteBtn", &W::OnClickInInviteButton);
     b.part("InviteBtn", &W::InviteBtn);
+    SocialCaptions::Caption(b, "InviteBtn", W::InviteText);
+    b.image("CancelBtn", nullptr, "btn_blue_n");
     b.button("CancelBtn", &W::OnClickCancelButton);
     b.part("CancelBtn", &W::CancelBtn);
+    SocialCaptions::Caption(b, "CancelBtn", W::CancelText);
 }
 
 namespace {
@@ -144,7 +149,10 @@ void BuildGuildCharacterListInInvitePage(SceneObject& root) {
     using W = GuildCharacterListInInvitePage;
     auto b = BuildInviteList<W>(root);
     b.object("HaveNotText", &W::HaveNotText).setActive(false);
+    SocialCaptions::Text(b, "HaveNotText", W::NoCandidateText);
+    b.image("SearchBtn", nullptr, "common_btn_search");
     b.button("SearchBtn", &W::OnClickSearchBtn);
+    b.image("ResetBtn", nullptr, "common_btn_refresh");
     b.button("ResetBtn", &W::OnClickResetBtn);
 }
 

@@ -3,6 +3,7 @@
 // already invited, whose invitations the president may withdraw.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class GuildAlertWnd;
 
 class GuildCharacterListEntryInInvite : public GuildCharacterRowBase {
 public:
+    static constexpr uint32_t InviteText = 9674;
+    static constexpr uint32_t CancelText = 9676;
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> InviteBtn{"GuildCharacterListEntryInInvite.InviteBtn"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CancelBtn{"GuildCharacterListEntryInInvite.CancelBtn"};
     bool IsPresident = false;
@@ -57,6 +60,7 @@ protected:
 
 class GuildCharacterListInInvitePage : public GuildInviteListPage {
 public:
+    static constexpr uint32_t NoCandidateText = 9677;
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> HaveNotText{"GuildCharacterListInInvitePage.HaveNotText"};
 
     void UpdateView(const List* list) override;

@@ -10,6 +10,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ParameterDefine.h"
+#include "social/Captions.h"
 #include "ui/UIHost.h"
 #include "ui/Atlases/Atlases.h"
 
@@ -140,12 +141,15 @@ void BuildGuildJoinUnit(SceneObject& root) {
     b.image("Requirement/Pic", &W::RequirementPic);
     b.label("Requirement/Text", &W::RequirementText);
     // Both the application and the free join send the same join request.
-    b.button("ApplicationBtn", &W::OnClickJoinButton);
-    b.part("ApplicationBtn", &W::ApplicationBtn);
-    b.button("JoinBtn", &W::OnClickJoinButton);
-    b.part("JoinBtn", &W::JoinBtn);
-    b.button("CancelBtn", &W::OnClickCancelButton);
-    b.part("CancelBtn", &W::CancelBtn);
-    b.button("RefuseBtn", &W::OnClickRefuseInviteButton);
-    b.part("RefuseBtn", &W::RefuseBtn);
+    const auto button = [&b](const char* path, void (W::*click)(), AssetRef<SceneObject> W::*field, const char* look,
+                             uint32_t caption) {
+        b.image(path, nullptr, look);
+        b.button(path, click);
+        b.part(path, field);
+        SocialCaptions::Caption(b, path, caption);
+    };
+    button("ApplicationBtn", &W::OnClickJoinButton, &W::ApplicationBtn, "btn_orange_n", W::ApplyButtonText);
+    button("JoinBtn", &W::OnClickJoinButton, &W::JoinBtn, "btn_orange_n", W::JoinButtonText);
+    button("CancelBtn", &W::OnClickCancelButton, &W::CancelBtn, "btn_blue_n", W::CancelButtonText);
+    button("RefuseBtn", &W::OnClickRefuseInviteButton, &W::RefuseBtn, "btn_blue_n", W::RefuseButtonText);
 }

@@ -26,6 +26,11 @@ public:
     using SummaryPtr = std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildSummaryData>;
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
+    // The buttons' captions.
+    static constexpr uint32_t ApplyButtonText = 9666;
+    static constexpr uint32_t JoinButtonText = 9667;
+    static constexpr uint32_t CancelButtonText = 9668;
+    static constexpr uint32_t RefuseButtonText = 9669;
     static constexpr uint32_t SlowPaceText = 4611;
     static constexpr uint32_t GeneralText = 4612;
     static constexpr uint32_t QuickPaceText = 4613;

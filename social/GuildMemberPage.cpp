@@ -7,6 +7,7 @@
 #include "core/Loggers/Logger.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "social/Captions.h"
 #include "social/GuildAlertWnd.h"
 #include "social/GuildListRows.h"
 #include "social/GuildRules.h"
@@ -365,40 +366,51 @@ void BuildGuildCharacterListEntryMember(SceneObject& root) {
     using W = GuildCharacterListEntryMember;
     WindowBuilder<W> b(root);
     BuildCharacterRowParts(b);
+    b.image("PresidentBadge", nullptr, "guild_badge_president");
     b.object("PresidentBadge", &W::PresidentBadge).setActive(false);
+    b.image("ViceBadge", nullptr, "guild_badge_vice_president");
     b.object("ViceBadge", &W::ViceBadge).setActive(false);
-    b.button("SupportBtn", &W::OnClickSupportAPBtn);
+    // A button of the row with its look and caption.
+    const auto button = [&b](const std::string& path, void (W::*click)(), const char* look, uint32_t caption) {
+        b.image(path, nullptr, look);
+        b.button(path, click);
+        SocialCaptions::Caption(b, path, caption);
+    };
+    button("SupportBtn", &W::OnClickSupportAPBtn, "btn_orange_n", W::SupportText);
     b.part("SupportBtn", &W::SupportBtn);
-    b.button("SupportGrayBtn", &W::OnClickSupportAPGrayBtn);
+    button("SupportGrayBtn", &W::OnClickSupportAPGrayBtn, "btn_gray_n", W::SupportText);
     b.part("SupportGrayBtn", &W::SupportGrayBtn);
-    b.button("ManageBtn", &W::OnClickManageBtn);
+    button("ManageBtn", &W::OnClickManageBtn, "btn_blue_n", W::ManageText);
     // Hidden until a known rank shows it: a player without rights is offered nothing.
     b.part("ManageBtn", &W::ManageBtn).setActive(false);
     b.object("Leave", &W::Leave).setActive(false);
-    b.button("Leave/LeaveBtn", &W::OnClickLeaveButton);
-    b.button("Leave/CancelBtn", &W::OnClickCancelButton);
+    button("Leave/LeaveBtn", &W::OnClickLeaveButton, "btn_orange_n", W::LeaveText);
+    button("Leave/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
     b.object("Exclude", &W::Exclude).setActive(false);
-    b.button("Exclude/ExcludeBtn", &W::OnClickExcludeButton);
-    b.button("Exclude/CancelBtn", &W::OnClickCancelButton);
+    button("Exclude/ExcludeBtn", &W::OnClickExcludeButton, "btn_orange_n", W::ExcludeText);
+    button("Exclude/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
     b.object("Dissolve", &W::Dissolve).setActive(false);
-    b.button("Dissolve/DissolveBtn", &W::OnClickDissolveButton);
-    b.button("Dissolve/CancelBtn", &W::OnClickCancelButton);
+    button("Dissolve/DissolveBtn", &W::OnClickDissolveButton, "btn_orange_n", W::DissolveText);
+    button("Dissolve/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
     b.object("Manage", &W::Manage).setActive(false);
-    b.button("Manage/PresidentBtn", &W::OnClickAppointPresidentButton);
+    button("Manage/PresidentBtn", &W::OnClickAppointPresidentButton, "btn_orange_n", W::PresidentText);
+    b.image("Manage/VicePresidentBtn", nullptr, "btn_orange_n");
     b.button("Manage/VicePresidentBtn", &W::OnClickAppointVicePresidentButton);
     b.part("Manage/VicePresidentBtn", &W::VicePresidentBtn);
     b.label("Manage/VicePresidentBtn/Text", &W::VicePresidentBtnText);
     b.object("Manage/VicePresidentGrayBtn", &W::VicePresidentGrayBtn).setActive(false);
     b.label("Manage/VicePresidentGrayBtn/Text", &W::VicePresidentGrayBtnText);
+    b.image("Manage/ExcludeBtn", nullptr, "btn_blue_n");
     b.button("Manage/ExcludeBtn", &W::OnClickExcludeButton);
     b.label("Manage/ExcludeBtn/Text", &W::ExcludeBtnText);
-    b.button("Manage/CancelBtn", &W::OnClickCancelButton);
+    button("Manage/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
     b.object("ManageSub", &W::ManageSub).setActive(false);
-    b.button("ManageSub/PresidentBtn", &W::OnClickAppointPresidentButton);
-    b.button("ManageSub/ReleaseBtn", &W::OnClickReleaseVicePresidentButton);
+    button("ManageSub/PresidentBtn", &W::OnClickAppointPresidentButton, "btn_orange_n", W::PresidentText);
+    button("ManageSub/ReleaseBtn", &W::OnClickReleaseVicePresidentButton, "btn_orange_n", W::ReleaseText);
+    b.image("ManageSub/ExcludeBtn", nullptr, "btn_blue_n");
     b.button("ManageSub/ExcludeBtn", &W::OnClickExcludeButton);
     b.label("ManageSub/ExcludeBtn/Text", &W::SubExcludeBtnText);
-    b.button("ManageSub/CancelBtn", &W::OnClickCancelButton);
+    button("ManageSub/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
 }
 
 void BuildGuildCharacterListPage(SceneObject& root) {

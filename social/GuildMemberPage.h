@@ -31,6 +31,9 @@ public:
     using ChangePermissionAction = std::function<void(Permission, const Member&)>;
 
     static constexpr uint32_t VicePresidentButtonText = 4057;
+    // The other buttons' captions.
+    static constexpr uint32_t SupportText = 9687, ManageText = 9688, LeaveText = 4640, CancelText = 1001;
+    static constexpr uint32_t ExcludeText = 4642, DissolveText = 4641, PresidentText = 4637, ReleaseText = 4638;
     static constexpr uint32_t ExcludeMemberText = 4058;
     static constexpr uint32_t ExcludeVicePresidentText = 4054;
 

@@ -13,6 +13,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "social/Captions.h"
 #include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
@@ -258,8 +259,12 @@ void BuildGuildMessageUint(SceneObject& root) {
     b.label("NormalPart/Message", &W::Message);
     b.object("SystemPart", &W::SystemPart).setActive(false);
     b.label("SystemPart/SystemMessage", &W::SystemMessage);
+    // A line's kind mark.
+    b.image("General", nullptr, "guild_message_mark_General");
     b.object("General", &W::General).setActive(false);
+    b.image("Strategy", nullptr, "guild_message_mark_Strategy");
     b.object("Strategy", &W::Strategy).setActive(false);
+    b.image("Inform", nullptr, "guild_message_mark_Inform");
     b.object("Inform", &W::Inform).setActive(false);
     b.label("PlayerName", &W::PlayerName);
     b.label("TimeText", &W::TimeText);
@@ -272,26 +277,46 @@ void BuildGuildMessageWnd(SceneObject& root) {
     W& board = b.window();
     board.TagBtnAtlas = Atlases::Named("TagBtnAtlas", {"General_n", "Strategy_n", "Inform_n"});
     b.input("InputMessage", &W::InputMessage);
+    b.image("SendBtn", nullptr, "btn_orange_n");
     b.button("SendBtn", &W::ClickSendAddMessage);
+    SocialCaptions::Caption(b, "SendBtn", W::SendText);
+    b.image("TypeBtn", nullptr, "btn_blue_n");
     b.button("TypeBtn", &W::ClickSelectMessageType);
     b.label("TypeBtn/TypeText", &W::TypeText);
     b.add<Outline>("TypeBtn/TypeText");
     b.image("TypeBtn/MessageTypeImage", &W::MessageTypeImage);
     b.object("SelectType", &W::SelectType).setActive(false);
+    b.image("SelectType/CloseBtn", nullptr, "common_btn_close");
     b.button("SelectType/CloseBtn", &W::ClickCloseSelectType);
-    const std::pair<const char*, Kind> kinds[] = {
-        {"General", Kind::General}, {"Strategy", Kind::Strategy}, {"Inform", Kind::Informl}};
-    for (const auto& [name, kind] : kinds) {
+    struct Choice {
+        const char* Name;
+        Kind Type;
+        uint32_t Caption;
+    };
+    // A kind or filter button with its caption and the frame that marks the chosen one.
+    const auto choice = [&b](const std::string& path) -> Button& {
+        Button& button = b.button(path, nullptr);
+        b.image(path + "/Frame", nullptr, "guild_message_tag_frame");
+        return button;
+    };
+    const Choice kinds[] = {{"General", Kind::General, W::GeneralName},
+                            {"Strategy", Kind::Strategy, W::StrategyName},
+                            {"Inform", Kind::Informl, W::InformName}};
+    for (const auto& [name, kind, caption] : kinds) {
         const std::string path = std::string("SelectType/") + name;
-        b.button(path, nullptr).onClick.bind(board, [kind](W& w) { w.ClickTabBtn(kind); });
-        b.append(&W::TagBtnFrames, b.object(path + "/Frame"));
+        choice(path).onClick.bind(board, [kind](W& w) { w.ClickTabBtn(kind); });
+        SocialCaptions::Caption(b, path, caption);
+        b.append(&W::TagBtnFrames, b.part(path + "/Frame"));
     }
-    const std::pair<const char*, Kind> filters[] = {
-        {"All", Kind::All}, {"General", Kind::General}, {"Strategy", Kind::Strategy}, {"Inform", Kind::Informl}};
-    for (const auto& [name, kind] : filters) {
+    const Choice filters[] = {{"All", Kind::All, W::AllName},
+                              {"General", Kind::General, W::GeneralName},
+                              {"Strategy", Kind::Strategy, W::StrategyName},
+                              {"Inform", Kind::Informl, W::InformName}};
+    for (const auto& [name, kind, caption] : filters) {
         const std::string path = std::string("Tags/") + name;
-        b.button(path, nullptr).onClick.bind(board, [kind](W& w) { w.ClickFilterType(kind); });
-        b.append(&W::TagFrames, b.object(path + "/Frame"));
+        choice(path).onClick.bind(board, [kind](W& w) { w.ClickFilterType(kind); });
+        SocialCaptions::Caption(b, path, caption);
+        b.append(&W::TagFrames, b.part(path + "/Frame"));
     }
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});

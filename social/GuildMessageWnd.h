@@ -58,6 +58,9 @@ public:
     static constexpr uint32_t GeneralName = 4606;
     static constexpr uint32_t StrategyName = 4607;
     static constexpr uint32_t InformName = 4608;
+    // The all-kinds filter's and the send button's captions.
+    static constexpr uint32_t AllName = 9601;
+    static constexpr uint32_t SendText = 9678;
     static constexpr Velmo::Engine::Color BlueColor{0x1C / 255.0f, 0x60 / 255.0f, 0x87 / 255.0f, 1.0f};
     static constexpr Velmo::Engine::Color PinkColor{0x6F / 255.0f, 0x18 / 255.0f, 0x40 / 255.0f, 1.0f};
     static constexpr Velmo::Engine::Color OrangeColor{0xC3 / 255.0f, 0x50 / 255.0f, 0x22 / 255.0f, 1.0f};

@@ -18,6 +18,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "social/Captions.h"
 #include "social/CrusadeRankWnd.h"
 #include "social/GuildApplyPage.h"
 #include "social/GuildBulletinInformation.h"
@@ -508,17 +509,26 @@ void BuildGuildWnd(SceneObject& root) {
     b.object("MainPart", &W::MainPart);
     // The pages stand in the member's view only: without a guild the lobby has the screen.
     b.object("MainPart/TopArea", &W::TopArea);
-    b.append(&W::Tabs, b.button("MainPart/TopArea/Tabs/MessageBtn", &W::ClickMessageBtn));
-    b.append(&W::Tabs, b.button("MainPart/TopArea/Tabs/MemberBtn", &W::ClickMemberBtn));
-    b.append(&W::Tabs, b.button("MainPart/TopArea/Tabs/ApplyingBtn", &W::ClickApplyingBtn));
+    // A tab: its button and its caption.
+    const auto tab = [&b](const std::string& path, void (W::*click)(), uint32_t caption) -> Button& {
+        Button& button = b.button(path, click);
+        SocialCaptions::Caption(b, path, caption);
+        return button;
+    };
+    b.append(&W::Tabs, tab("MainPart/TopArea/Tabs/MessageBtn", &W::ClickMessageBtn, W::MessageTabText));
+    b.append(&W::Tabs, tab("MainPart/TopArea/Tabs/MemberBtn", &W::ClickMemberBtn, W::MemberTabText));
+    b.append(&W::Tabs, tab("MainPart/TopArea/Tabs/ApplyingBtn", &W::ClickApplyingBtn, W::ApplyingTabText));
+    b.image("MainPart/TopArea/Tabs/MemberBtn/MemberSign", nullptr, "common_red_dot");
     b.object("MainPart/TopArea/Tabs/MemberBtn/MemberSign", &W::MemberSign).setActive(false);
+    b.image("MainPart/TopArea/Tabs/ApplyingBtn/ApplicationSign", nullptr, "common_red_dot");
     b.object("MainPart/TopArea/Tabs/ApplyingBtn/ApplicationSign", &W::ApplicationSign).setActive(false);
     b.object("MainPart/TopArea/RecruitBtnArea", &W::RecruitBtnArea).setActive(false);
-    b.append(&W::RecruitTabs, b.button("MainPart/TopArea/RecruitBtnArea/ApplicationBtn", &W::ClickApplicationBtn));
-    b.append(&W::RecruitTabs, b.button("MainPart/TopArea/RecruitBtnArea/InviteBtn", &W::ClickInviteBtn));
-    b.append(&W::RecruitTabs, b.button("MainPart/TopArea/RecruitBtnArea/GetInviteBtn", &W::ClickGetInviteBtn));
+    const std::string recruit = "MainPart/TopArea/RecruitBtnArea/";
+    b.append(&W::RecruitTabs, tab(recruit + "ApplicationBtn", &W::ClickApplicationBtn, W::ApplicationTabText));
+    b.append(&W::RecruitTabs, tab(recruit + "InviteBtn", &W::ClickInviteBtn, W::InviteTabText));
+    b.append(&W::RecruitTabs, tab(recruit + "GetInviteBtn", &W::ClickGetInviteBtn, W::GetInviteTabText));
     b.part("MainPart/TopArea/RecruitBtnArea/InviteBtn", &W::InviteBtn);
-    b.button("MainPart/TopArea/RecruitBtnArea/NotInviteBtn", &W::ClickInviteBtn);
+    tab(recruit + "NotInviteBtn", &W::ClickInviteBtn, W::InviteTabText);
     b.part("MainPart/TopArea/RecruitBtnArea/NotInviteBtn", &W::NotInviteBtn).setActive(false);
     b.object("MainPart/TopArea/WndParent", &W::WndParent);
     b.object("LeftPart", &W::LeftPart);
@@ -530,6 +540,8 @@ void BuildGuildWnd(SceneObject& root) {
     b.object("LeftPart/SupportObj", &W::SupportObj);
     b.label("LeftPart/SupportObj/SupportValue", &W::SupportValue, "0/5");
     b.object("InitAreaParent", &W::InitAreaParent);
+    b.image("BackBtn", nullptr, "common_back_btn");
     b.button("BackBtn", &W::BackToMainWnd);
+    b.image("HelpBtn", nullptr, "common_btn_help");
     b.button("HelpBtn", &W::OpenHelpWnd);
 }

@@ -47,6 +47,9 @@ public:
     static constexpr const char* TimeFormat = "HH:mm:ss";
     static constexpr uint32_t APFormatText = 1004, ApDifTimeText = 2034, ApTimeText = 2035;
     static constexpr uint32_t LeaveText = 4152, KickOutText = 4153, NotPresidentText = 4658;
+    // The tabs' captions.
+    static constexpr uint32_t MessageTabText = 9670, MemberTabText = 9671, ApplyingTabText = 9672;
+    static constexpr uint32_t ApplicationTabText = 9673, InviteTabText = 9674, GetInviteTabText = 9675;
     static constexpr uint32_t CrusadeDialogId = 80000001;
     static constexpr int32_t SupportLimit = 5;
     // A tab's red dot when its tab is selected, and when it is not.

@@ -25,6 +25,8 @@ class InviteRewardOverlay : public Velmo::Engine::Component {
 public:
     static const std::string Path;
     static constexpr uint32_t RuleTextId = 709;
+    // The buttons' captions.
+    static constexpr uint32_t ShareText = 9684, RuleTabText = 9685, RewardText = 9686, CopyText = 9661;
     static constexpr uint32_t DefaultHeroBook = 10099;
 
     Velmo::Engine::AssetRef<Velmo::Engine::Image> HeroBody{"InviteRewardOverlay.HeroBody"};

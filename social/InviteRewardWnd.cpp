@@ -13,6 +13,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
+#include "social/Captions.h"
 #include "social/InviteRewardManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -122,8 +123,11 @@ void BuildInviteRewardObj(SceneObject& root) {
     b.label("RankObj/Rank", &InviteRewardObj::Rank);
     b.label("ItemName", &InviteRewardObj::ItemName);
     b.label("Comment", &InviteRewardObj::Comment);
+    b.image("GetBtn", nullptr, "btn_orange_n");
     b.button("GetBtn", &InviteRewardObj::ClickGetReward, &InviteRewardObj::GetBtn);
+    SocialCaptions::Caption(b, "GetBtn", InviteRewardObj::ClaimText);
     b.object("HaveGetWord", &InviteRewardObj::HaveGetWord).setActive(false);
+    SocialCaptions::Text(b, "HaveGetWord", InviteRewardObj::ClaimedText);
     b.add<LongPressEvent>("ItemPic", &InviteRewardObj::ItemLongPressEvent);
     InviteRewardObj& cell = b.window();
     cell.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
@@ -279,11 +283,18 @@ void InviteRewardWnd::visitRefs(RefVisitor& v) {
 
 void BuildInviteRewardWnd(SceneObject& root) {
     WindowBuilder<InviteRewardWnd> b(root);
-    b.button("InvitePeopleTab", &InviteRewardWnd::ClickInvitePeopleTab, &InviteRewardWnd::InvitePeopleTab);
-    b.button("InviteeTab", &InviteRewardWnd::ClickInviteeTab, &InviteRewardWnd::InviteeTab);
-    b.button("InviteLevelTab", &InviteRewardWnd::ClickInviteLevelTab, &InviteRewardWnd::InviteLevelTab);
-    b.button("InviteeLevelTab", &InviteRewardWnd::ClickInviteeLevelTab, &InviteRewardWnd::InviteeLevelTab);
-    b.button("GetAllBtn", &InviteRewardWnd::GetAllReward);
+    using W = InviteRewardWnd;
+    b.button("InvitePeopleTab", &W::ClickInvitePeopleTab, &W::InvitePeopleTab);
+    SocialCaptions::Caption(b, "InvitePeopleTab", W::InvitePeopleTabText);
+    b.button("InviteeTab", &W::ClickInviteeTab, &W::InviteeTab);
+    SocialCaptions::Caption(b, "InviteeTab", W::InviteeTabText);
+    b.button("InviteLevelTab", &W::ClickInviteLevelTab, &W::InviteLevelTab);
+    SocialCaptions::Caption(b, "InviteLevelTab", W::InviteLevelTabText);
+    b.button("InviteeLevelTab", &W::ClickInviteeLevelTab, &W::InviteeLevelTab);
+    SocialCaptions::Caption(b, "InviteeLevelTab", W::InviteeLevelTabText);
+    b.image("GetAllBtn", nullptr, "btn_orange_n");
+    b.button("GetAllBtn", &W::GetAllReward);
+    SocialCaptions::Caption(b, "GetAllBtn", W::GetAllText);
     RecyclingList& list = b.add<RecyclingList>("Scroller", &InviteRewardWnd::Scroller);
     list.transform().setSize({900.0f, 480.0f});
     InviteRewardObj& cell =

@@ -32,6 +32,8 @@
 class InviteRewardObj : public Velmo::Engine::Component {
 public:
     static constexpr uint32_t InvitePeopleTextId = 711;
+    // The claim button's caption and the mark of a claimed reward.
+    static constexpr uint32_t ClaimText = 9690, ClaimedText = 9689;
     static constexpr uint32_t InviteeTextId = 712;
     static constexpr uint32_t LevelTextId = 713;
 
@@ -69,6 +71,9 @@ class InviteRewardWnd : public Velmo::Engine::Component, public Velmo::Engine::R
 public:
     using Reply = GameCore::FriendSystem::Protocols::M2C_GetInviteReward;
     using RewardCondition = GameCore::FriendSystem::RewardCondition;
+    // The tabs' and the claim-all button's captions.
+    static constexpr uint32_t InvitePeopleTabText = 9691, InviteeTabText = 9692, InviteLevelTabText = 9693;
+    static constexpr uint32_t InviteeLevelTabText = 9694, GetAllText = 9695;
 
     static constexpr uint32_t NothingToClaimTextId = 719;
     static constexpr uint32_t CannotClaimTextId = 720;

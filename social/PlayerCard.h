@@ -24,6 +24,11 @@ public:
     using SimpleInfoPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendSimpleInfo>;
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
+    // The card's fixed words: the no-hero note and the buttons' captions.
+    static constexpr uint32_t NoHeroText = 9656;
+    static constexpr uint32_t SupportText = 9659;
+    static constexpr uint32_t OkText = 1002;
+    static constexpr uint32_t CancelText = 1001;
 
     Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerLevel{"PlayerCard.PlayerLevel"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> PlayerName{"PlayerCard.PlayerName"};

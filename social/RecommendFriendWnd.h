@@ -3,6 +3,7 @@
 // until the request has gone.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,8 @@ class RecommendFriendWnd : public FriendPage {
 public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> FriendAmount{"RecommendFriendWnd.FriendAmount"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> NoReCommendWord{"RecommendFriendWnd.NoReCommendWord"};
+    static constexpr uint32_t NoReCommendText = 9655;
+    static constexpr uint32_t RefreshText = 9660;
     std::function<void()> RefreshRecommendAction;
     std::vector<SimpleInfoPtr> RecomendFriends;
 

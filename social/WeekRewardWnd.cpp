@@ -76,8 +76,12 @@ void BuildGuildCrusadegetRewardWnd(SceneObject& root) {
     using W = GuildCrusadegetRewardWnd;
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
+    b.image("Panel/Bg", nullptr, "common_popup_bg");
     b.label("Panel/Week", &W::Week);
+    b.holder("Panel/ItemPart");
     b.object("Panel/ItemPart", &W::ItemPart);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &W::ItemObjTemplate);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
+    b.button("Panel/CloseBtn", &W::CloseWnd);
     root.setActive(false);
 }

@@ -23,7 +23,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Week{"GuildCrusadegetRewardWnd.Week"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ItemPart{"GuildCrusadegetRewardWnd.ItemPart"};
     Velmo::Engine::AssetRef<ItemObj> ItemObjTemplate{"GuildCrusadegetRewardWnd.ItemObjTemplate"};
-    Velmo::Engine::AssetRefs<ItemObj> GetItems{"GuildCrusadegetRewardWnd.GetItems"};
+    // The cells made from the template for the items received.
+    std::vector<Velmo::Engine::Ref<ItemObj>> GetItems;
     std::function<void()> CloseAction;
 
     // Makes the window under `parent` and fills it; nothing when the asset is missing.

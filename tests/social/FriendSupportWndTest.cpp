@@ -92,6 +92,10 @@ TEST_F(FriendSupportWndTest, SevenSlotsInSlotOrderTheAnyElementHeroAtTheRightEnd
     EXPECT_EQ(hero.HeroHP->text(), std::to_string(hero.NewHero->MaxHP()));
     EXPECT_EQ(hero.HeroAtk->text(), hero.DetailHeroAtk->text());
 
+    // The style buttons stand side by side, each sized to its picture, so a finger reaches style B.
+    for (const auto* style : {hero.StyleA.get(), hero.StyleB.get(), hero.DetailStyleB.get()})
+        EXPECT_GT(style->transform().size().x * style->transform().size().y, 0.0f) << style->sceneObject().name();
+    EXPECT_LT(hero.StyleA->transform().localPosition().x, hero.StyleB->transform().localPosition().x);
     // Style B mirrors the detail background and recomputes the values.
     hero.ClickStyle(false);
     EXPECT_FALSE(hero.IsStyleA);
@@ -108,14 +112,23 @@ TEST_F(FriendSupportWndTest, TheDetailToggleReachesEverySlotAndTheBackKeyCloses)
     FriendSupportWnd* wnd = FriendSupportWnd::Open(*m_Host.Canvas, AnyOnly());
     ASSERT_TRUE(wnd);
     const Engine::Ref<FriendSupportWnd> held(wnd);
+    // Blue while the brief view shows, orange while the detail one does.
+    const auto look = [wnd] {
+        const auto name = [](const std::shared_ptr<Engine::Sprite>& sprite) { return sprite ? sprite->name() : ""; };
+        return std::vector<std::string>{wnd->DetailBtnPic->spriteName(), name(wnd->DetailBtn->spriteState.pressed),
+                                        name(wnd->DetailBtn->spriteState.disabled)};
+    };
+    EXPECT_EQ(look(), (std::vector<std::string>{"btn_blue_n", "btn_blue_c", "btn_blue_n"}));
     wnd->ClickDetailBtn();
     EXPECT_TRUE(wnd->ShowDetail);
+    EXPECT_EQ(look(), (std::vector<std::string>{"btn_orange_n", "btn_orange_c", "btn_orange_n"}));
     m_Clock.advance(0.5f);
     for (const auto& slot : wnd->SupportHeros) {
         EXPECT_TRUE(slot->IsDetail);
         EXPECT_EQ(slot->HeroDetailInfoPart->transform().localPosition().y, -108.0f);
     }
     wnd->ClickDetailBtn();
+    EXPECT_EQ(look()[0], "btn_blue_n");
     EXPECT_EQ(wnd->SupportHeros[3]->HeroDetailInfoPart->transform().localPosition().y, -375.0f);
     BackKey();
     EXPECT_FALSE(held);

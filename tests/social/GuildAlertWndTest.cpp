@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/UI/WindowBuilder.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/StringSettingBase.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/social/SocialFixture.h"
 
@@ -177,24 +179,40 @@ TEST_F(GuildAlertWndTest, AMissingHeroBookRowHidesTheDialogUntilTheCallersNextOn
     EXPECT_TRUE(m_Slot->sceneObject().activeSelf());
 }
 
+TEST_F(GuildAlertWndTest, TheDissolveQuestionShowsItsBodyAndEveryButtonItsCaption) {
+    for (auto [id, text] : {std::pair{GuildAlertWnd::DisbandGuildText, "Dissolve?"},
+                            std::pair{GuildAlertWnd::YesText, "Yes"}, std::pair{GuildAlertWnd::NoText, "No"}}) {
+        auto row = std::make_shared<GameCore::StringSetting>();
+        row->id = id;
+        row->text = text;
+        AddRow(GData::Settings().String, row);
+    }
+    GuildAlertWnd& wnd = Open(Type::DisbandGuild, "");
+    m_Clock.frames(1);
+    const Engine::Label* body =
+        Engine::PartAt(wnd.sceneObject(), "Panel/Guild/DisbandGuild/Content").getComponent<Engine::Label>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->text(), "Dissolve?");
+    for (const auto& [button, caption] : {std::pair{"Panel/YesBtn", "Yes"}, std::pair{"Panel/NoBtn", "No"}}) {
+        const Engine::Label* word =
+            Engine::PartAt(wnd.sceneObject(), std::string(button) + "/Word").getComponent<Engine::Label>();
+        ASSERT_TRUE(word) << button;
+        EXPECT_EQ(word->text(), caption) << button;
+    }
+}
+
 TEST_F(GuildAlertWndTest, TheHeroPictureIsTheBookIdsSpriteAndHiddenWithoutAPictureSet) {
-    // Copies of the asset with a picture set of their own, and without one.
-    auto bare = [this](std::shared_ptr<Engine::SpriteAtlas> atlas) -> GuildAlertWnd& {
-        Engine::SceneObject& root = m_Scene.createObject("Bare", m_Host.Canvas);
-        BuildGuildAlertWnd(root);
-        GuildAlertWnd& wnd = *root.getComponent<GuildAlertWnd>();
-        wnd.HeroAtlas = std::move(atlas);
-        root.setActive(true);
-        wnd.SetData(Type::Exclude, Book, "Ann", nullptr);
-        return wnd;
-    };
-    GuildAlertWnd& pictured = bare(
-        std::make_shared<Engine::SpriteAtlas>("HeroAtlas", std::vector{std::make_shared<Engine::Sprite>("10000"),
-                                                                       std::make_shared<Engine::Sprite>("10001")}));
+    GuildAlertWnd& pictured = Open(Type::Exclude, "Ann");
     EXPECT_TRUE(pictured.HeroPic->sceneObject().activeSelf());
     ASSERT_TRUE(pictured.HeroPic->sprite);
     EXPECT_EQ(pictured.HeroPic->sprite->name(), "10001");
-    GuildAlertWnd& unpictured = bare(nullptr);
+    // A copy of the asset without a picture set.
+    Engine::SceneObject& root = m_Scene.createObject("Bare", m_Host.Canvas);
+    BuildGuildAlertWnd(root);
+    GuildAlertWnd& unpictured = *root.getComponent<GuildAlertWnd>();
+    unpictured.HeroAtlas = nullptr;
+    root.setActive(true);
+    unpictured.SetData(Type::Exclude, Book, "Ann", nullptr);
     EXPECT_TRUE(unpictured.sceneObject().activeSelf());
     EXPECT_FALSE(unpictured.HeroPic->sceneObject().activeSelf());
 

@@ -429,11 +429,12 @@ TEST_F(GuildMemberPageTest, AMemberCardShowsTheHeroLentForItsElementAndPassesOve
         std::vector{lent(Element::FIRE, 99, 10), lent(Element::FIRE, 13, 40), lent(Element::WATER, 12, 20)});
 
     Engine::SceneObject& parent = m_Scene.createObject("Cards");
+    // Built as an asset is, before it is shown.
     Engine::SceneObject& root = parent.createChild("Card");
+    root.setActive(false);
     BuildGuildCharacterEntryBase(root);
+    root.setActive(true);
     auto& card = *root.getComponent<GuildCharacterEntryBase>();
-    card.HeroAtlas =
-        std::make_shared<Engine::SpriteAtlas>("HeroAtlas", std::vector{std::make_shared<Engine::Sprite>("5")});
     card.SetData(member);
     card.SetShowHeroElement(Element::FIRE);
     LogCapture log;
@@ -452,7 +453,9 @@ TEST_F(GuildMemberPageTest, AMemberCardShowsTheHeroLentForItsElementAndPassesOve
 
     // A card started without its record stays empty and says why.
     Engine::SceneObject& bare = parent.createChild("Bare");
+    bare.setActive(false);
     BuildGuildCharacterEntryBase(bare);
+    bare.setActive(true);
     m_Clock.frames(1);
     EXPECT_TRUE(log.Contains("Require set Data property before active."));
     EXPECT_EQ(bare.getComponent<GuildCharacterEntryBase>()->NameText->text(), "");

@@ -61,13 +61,10 @@ protected:
         batch.LastTime = lastTime;
         Store().Handle(batch);
     }
-    // The board with a hero picture set holding books 1 and 2.
+    // The board as its asset builds it.
     GuildMessageWnd& OpenBoard() {
         Engine::SceneObject& root = m_Scene.createObject("Board");
         BuildGuildMessageWnd(root);
-        auto& line = *Engine::PartAt(root, "Templates/GuildMessageUint").getComponent<GuildMessageUint>();
-        line.HeroAtlas = std::make_shared<Engine::SpriteAtlas>(
-            "HeroAtlas", std::vector{std::make_shared<Engine::Sprite>("1"), std::make_shared<Engine::Sprite>("2")});
         root.transform().setSize({900.0f, 500.0f});
         m_Clock.frames(1);
         return *root.getComponent<GuildMessageWnd>();
