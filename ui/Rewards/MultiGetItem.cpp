@@ -45,7 +45,6 @@ void BuildMultiGetItem(SceneObject& root) {
     b.add<TweenAlpha>("", &MultiGetItem::MultiTweenA).setEnabled(false);
     b.add<TweenScale>("", &MultiGetItem::MultiTweenS).setEnabled(false);
     b.image("Background", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.7f);
-    b.fill("Background");
     b.button("Background", &MultiGetItem::ClickEsc, &MultiGetItem::MultiBackgroundButton);
     b.object("Title").addComponent<CanvasGroup>();
     b.add<TweenAlpha>("Title", &MultiGetItem::MultiTitleTweenA).setEnabled(false);

@@ -18,7 +18,6 @@ void BuildSingleGetItem(SceneObject& root) {
     Kit::Blocker(root);
     root.addComponent<CanvasGroup>();
     b.image("Bg", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.7f);
-    b.fill("Bg");
     b.button("Bg", &SingleGetItem::Click);
     b.image("Panel/ItemBackground", nullptr, "common_item_bg");
     b.part("Panel/ItemBackground", &SingleGetItem::ItemBackground);
