@@ -682,8 +682,9 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.button("AutoBtn", &W::ClickAutoBtn);
     b.image("AllUnloadBtn", nullptr, "style_unload_all_btn");
     b.button("AllUnloadBtn", &W::ClickAllUnload);
+    // Holds the got-skill popup the window copies in when a badge is changed.
+    b.holder("EquipGetSkillParent");
     b.object("EquipGetSkillParent", &W::EquipGetSkillParent).setActive(false);
-    b.image("SelectInfoWnd", nullptr, "common_popup_bg");
     b.object("SelectInfoWnd", &W::SelectInfoWnd).setActive(false);
     b.image("SelectInfoWnd/StartBtn", nullptr, "common_ok_btn");
     b.button("SelectInfoWnd/StartBtn", &W::StartAuto);

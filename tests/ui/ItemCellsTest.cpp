@@ -67,6 +67,18 @@ TEST_F(ItemCellsTest, ItemCellDrawsTheRowsIconFromTheAtlasOfItsFolder) {
     EXPECT_EQ(Engine::AssetAudit::Reports(), m_GapsBefore);
 }
 
+TEST_F(ItemCellsTest, ItemCellMarksItsChoiceWithAPicture) {
+    ItemObj& cell = TemplateCell();
+    cell.SetData(500u);
+    const SceneObject& mark = ObjectAt(cell.sceneObject(), "Choice");
+    EXPECT_FALSE(mark.activeSelf());
+    cell.SetChoice(true);
+    EXPECT_TRUE(mark.activeSelf());
+    EXPECT_EQ(At<Engine::Image>(mark, "").spriteName(), "common_item_choice");
+    cell.SetChoice(false);
+    EXPECT_FALSE(mark.activeSelf());
+}
+
 TEST_F(ItemCellsTest, ItemCellTapPlaysItsClickSound) {
     ItemObj& cell = TemplateCell();
     cell.SetData(500u);
