@@ -272,7 +272,9 @@ void BuildSupportSelect(SceneObject& root) {
     for (int32_t i = 0; i <= 6; ++i) {
         b.image("Elements/Ball" + std::to_string(i), nullptr, "support_element_" + std::to_string(i));
         Button& ball = b.button("Elements/Ball" + std::to_string(i), nullptr);
-        ball.transform().setLocalPosition({static_cast<float>(i) * 100.0f, 0, 0});
+        // A row of seven balls centred in the element strip, each the size of a fingertip.
+        ball.transform().setSize({80.0f, 80.0f});
+        ball.transform().setLocalPosition({static_cast<float>(i - 3) * 100.0f, 0, 0});
         ball.onClick.bind(b.window(), [i](SupportSelect& w) {
             w.CliclElementSetSelect(i);
             w.ClickElement(i);
