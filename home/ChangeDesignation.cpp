@@ -54,7 +54,6 @@ void BuildChangeDesignation(SceneObject& root) {
     WindowBuilder<W> b(root);
     b.fill("Mask");
     b.image("Mask", nullptr, "common_mask");
-    b.image("Panel", nullptr, "common_popup_bg");
     b.image("Panel/CloseBtn", nullptr, "common_close_btn").transform().setSize({80.0f, 80.0f});
     b.button("Panel/CloseBtn", &W::CloseChangeDesignation);
     b.image("Panel/HaveBtn", nullptr, "common_check_box").transform().setSize({60.0f, 60.0f});

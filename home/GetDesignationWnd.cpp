@@ -43,7 +43,6 @@ void BuildGetDesignationWnd(SceneObject& root) {
     b.bind(&W::TweenS, scale);
     b.image("Panel/ItemIcon", &W::ItemIcon);
     b.label("Panel/Info", &W::Info);
-    b.image("Panel", nullptr, "common_popup_bg");
     b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::Click);
     b.image("Panel/ChangeBtn", nullptr, "designation_change_btn");

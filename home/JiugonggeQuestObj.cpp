@@ -33,8 +33,9 @@ void BuildJiugonggeQuestObj(SceneObject& root) {
     WindowBuilder<C> b(root);
     b.image("QuestPic", &C::QuestPic);
     b.image("IsGetBackground", &C::IsGetBackground).sceneObject().setActive(false);
-    b.image("CanGetPart", nullptr, "jiugongge_can_get").raycastTarget = false;
-    b.part("CanGetPart", &C::CanGetPart).setActive(false);
+    // The claimable mark beside the claim button.
+    b.object("CanGetPart", &C::CanGetPart).setActive(false);
+    b.image("CanGetPart/Mark", nullptr, "jiugongge_can_get").raycastTarget = false;
     b.image("CanGetPart/GetBtn", nullptr, "jiugongge_get_btn");
     b.button("CanGetPart/GetBtn", &C::ClickGetReward);
     b.image("GoBtn", nullptr, "jiugongge_go_btn");

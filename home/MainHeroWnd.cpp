@@ -1,6 +1,7 @@
 #include "home/MainHeroWnd.h"
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "app/GData.h"
@@ -453,8 +454,12 @@ void BuildMainHeroWnd(SceneObject& root) {
     b.bind(scroll, &ScrollRect::content, content.transform());
     b.bind(scroll, &ScrollRect::viewport, b.part("Panel/Info").transform());
     scroll.onValueChanged.bind(b.window(), [](W& w, Vector2) { w.DragChange(); });
-    b.object("Panel/Info/TopArrow", &W::TopArrow);
-    b.object("Panel/Info/DownArrow", &W::DownArrow);
+    // The marks that more lies above or below the view.
+    for (auto [path, field, sprite] : {std::tuple{"Panel/Info/TopArrow", &W::TopArrow, "common_arrow_up"},
+                                       std::tuple{"Panel/Info/DownArrow", &W::DownArrow, "common_arrow_down"}}) {
+        b.image(path, nullptr, sprite).raycastTarget = false;
+        b.part(path, field);
+    }
     const std::string c = "Panel/Info/Content/";
     b.label(c + "PlayerName", &W::PlayerName);
     b.button(c + "RenameBtn", &W::OpenRenameAsk);

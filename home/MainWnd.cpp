@@ -144,7 +144,8 @@ void BuildMainWnd(SceneObject& root) {
     b.label("PlayerInfo/Coin/Point", &W::Point);
     b.image("PlayerInfo/Coin/BuyPointBtn", nullptr, "common_add_btn");
     b.button("PlayerInfo/Coin/BuyPointBtn", &W::OpenBuyPoint);
-    b.image("PlayerInfo/NextLevelTip", nullptr, "main_level_tip_bg");
+    // A picture of its own size, inside which its text and close button lie.
+    b.image("PlayerInfo/NextLevelTip", nullptr, "main_level_tip_bg").transform().setSize({360.0f, 140.0f});
     b.part("PlayerInfo/NextLevelTip", &W::NextLevelTip).setActive(false);
     b.label("PlayerInfo/NextLevelTip/NextLevelNeedExp", &W::NextLevelNeedExp);
     b.image("PlayerInfo/NextLevelTip/CloseBtn", nullptr, "common_close_btn");
