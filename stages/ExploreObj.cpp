@@ -345,6 +345,10 @@ void BuildExploreObj(SceneObject& root) {
         icon.transform().setLocalPosition({-150.0f + 100.0f * static_cast<float>(i), -40.0f, 0.0f});
         b.append(&ExploreObj::GetItems, *icon.getComponent<ExploreItem>());
     }
+    // Darkens a destination not open yet; a tap still reaches the card and says why.
+    Image& black = b.image("BlackObj", nullptr, "common_mask");
+    black.color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    black.raycastTarget = false;
     b.object("BlackObj", &ExploreObj::BlackObj).setActive(false);
     b.add<CanvasGroup>("ExploreInfo").setAlpha(0.0f);
     b.part("ExploreInfo").transform().setLocalPosition(PanelShut);

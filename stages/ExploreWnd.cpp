@@ -169,7 +169,8 @@ Routine ExploreWnd::StartOpenExploreInfo(Ref<ExploreObj> card) {
     Transform& content = ExploreObjPart->transform();
     content.setSize({content.size().x, content.size().y + PanelHeight});
     const Vector3 target{0.0f, 113.0f * static_cast<float>(index), 0.0f};
-    if (ExploreObjTweenP) {
+    // Already in place (the first card): nothing to slide.
+    if (ExploreObjTweenP && content.localPosition() != target) {
         ExploreObjTweenP->from = content.localPosition();
         ExploreObjTweenP->to = target;
         ExploreObjTweenP->duration = 0.1f;

@@ -465,6 +465,8 @@ void BuildExploringWnd(SceneObject& root) {
 
 void BuildExploreAni(SceneObject& root) {
     WindowBuilder<ExploreAni> b(root);
+    // The road the party sets out on, behind the figures.
+    b.image("Ani/Background", nullptr, "explore_departure_bg").raycastTarget = false;
     Animator& ani = b.add<Animator>("Ani", &ExploreAni::m_Ani);
     ani.addState({"P1", ExploreAni::ShowSeconds, false, {}});
     ani.addState({"P2", ExploreAni::ShowSeconds, false, {}});

@@ -296,15 +296,18 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.image("New", &R::New);
     static const char* const elementNames[] = {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark"};
     for (const char* name : elementNames) {
-        SceneObject& large = b.object(std::string("Elements/") + name);
-        SceneObject& small = b.object(std::string("SmallElements/") + name);
-        large.setActive(false);
-        small.setActive(false);
-        b.append(&R::Elements, large);
-        b.append(&R::SmallElements, small);
+        Image& large = b.image(std::string("Elements/") + name, nullptr, std::string("Element_") + name);
+        Image& small = b.image(std::string("SmallElements/") + name, nullptr, std::string("Element_Small_") + name);
+        for (Image* mark : {&large, &small}) {
+            mark->raycastTarget = false;
+            mark->sceneObject().setActive(false);
+        }
+        b.append(&R::Elements, large.sceneObject());
+        b.append(&R::SmallElements, small.sceneObject());
     }
     b.image("DropItemBtn", nullptr, "stage_drop_item_btn");
     b.button("DropItemBtn", &R::ClickDropItem, &R::DropItemBtn);
+    b.image("DropItemPic", nullptr, "stage_drop_item_pic").raycastTarget = false;
     b.object("DropItemPic", &R::DropItemPic).setActive(false);
     b.image("FirstItem", &R::FirstItem).sceneObject().setActive(false);
     b.image("FirstItem/ReceiveIcon", &R::ReceiveIcon).sceneObject().setActive(false);

@@ -170,6 +170,10 @@ void BuildChoice(WindowBuilder<OpenWeekStageWnd>& b, const std::string& path) {
     c.label("Amount", &C::Amount);
     c.object("RankObj", &C::RankObj).setActive(false);
     c.label("RankObj/Rank", &C::Rank);
+    // Darkens a choice the player has none of; a tap still reaches the choice.
+    Image& black = c.image("BlackPart", nullptr, "common_mask");
+    black.color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    black.raycastTarget = false;
     c.object("BlackPart", &C::BlackPart).setActive(false);
     C& choice = c.window();
     choice.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");

@@ -333,9 +333,13 @@ void BuildStage(SceneObject& root) {
     b.label("Panel/ChapterObj/NeedAP", &Stage::NeedAP);
     b.label("Panel/ChapterObj/Times", &Stage::Times).sceneObject().setActive(false);
     b.label("Panel/ChapterObj/MonsterLevel", &Stage::MonsterLevel);
+    // One mark per element value, the monsters' element shown large or small.
     for (std::size_t i = 0; i < Stage::ElementCount; ++i) {
-        b.append(&Stage::Elements, b.image("Panel/ChapterObj/Elements/" + std::to_string(i)).sceneObject());
-        b.append(&Stage::SmallElements, b.image("Panel/ChapterObj/SmallElements/" + std::to_string(i)).sceneObject());
+        const std::string element = std::to_string(i);
+        b.append(&Stage::Elements,
+                 b.image("Panel/ChapterObj/Elements/" + element, nullptr, "Element_" + element).sceneObject());
+        b.append(&Stage::SmallElements,
+                 b.image("Panel/ChapterObj/SmallElements/" + element, nullptr, "Element_Small_" + element).sceneObject());
     }
     b.image("Panel/Clear", &Stage::Clear);
     b.image("Panel/New", &Stage::New);
@@ -343,6 +347,7 @@ void BuildStage(SceneObject& root) {
     b.image("Panel/FirstItem/ReceiveIcon", &Stage::ReceiveIcon);
     b.image("Panel/DropItemBtn", nullptr, "stage_drop_item_btn");
     b.button("Panel/DropItemBtn", &Stage::ClickDropItem, &Stage::DropItemBtn);
+    b.image("Panel/DropItemPic", nullptr, "stage_drop_item_pic").raycastTarget = false;
     b.object("Panel/DropItemPic", &Stage::DropItemPic).setActive(false);
     b.object("Panel/StoryObj", &Stage::StoryObj).setActive(false);
     b.label("Panel/StoryObj/StoryName", &Stage::StoryName);
