@@ -361,6 +361,7 @@ void BuildBattleWnd(SceneObject& root) {
     // The turn-order bar: one frame per unit, its element frame behind the portrait, a mark on a
     // monster's frame and on a borrowed hero's.
     auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
+    Unplaced(b.image("Canvas/Interface/ActionBar/Background", nullptr, "ActionBar_Background")).raycastTarget = false;
     b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
     // It slides in from the left edge as it fades in.
     b.add<CanvasGroup>("Canvas/Interface/ActionBar");

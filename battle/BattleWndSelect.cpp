@@ -155,7 +155,10 @@ void BattleWnd::ShowElementLine() {
     switch (HeroInfoObj->MainTarget()) {
     case SkillTargetEnum::SELF:
     case SkillTargetEnum::MY_ONE:
-    case SkillTargetEnum::MY_ALL: hideFrom(0); break;
+    case SkillTargetEnum::MY_ALL:
+        // A skill on the heroes' side draws no line: nothing of the part shows.
+        hideFrom(0);
+        return hide();
     case SkillTargetEnum::ENEMY_ALL: {
         std::size_t next = 0;
         for (const auto& monster : BattleMonsterInfos)

@@ -45,14 +45,15 @@ public:
     Velmo::Engine::AssetRef<BuffEffectAnimator> SleepAni{"BuffEffectControl.SleepAni"};
     // Owned by the model.
     GameCore::BattleSystem::Model::BattleUnit* Unit = nullptr;
-    Velmo::Engine::AssetRef<BuffEffectAnimator> Curse{"BuffEffectControl.Curse"};
-    Velmo::Engine::AssetRef<BuffEffectAnimator> Death{"BuffEffectControl.Death"};
-    Velmo::Engine::AssetRef<BuffEffectAnimator> Flee{"BuffEffectControl.Flee"};
-    Velmo::Engine::AssetRef<BuffEffectAnimator> Paralysis{"BuffEffectControl.Paralysis"};
-    Velmo::Engine::AssetRef<BuffEffectAnimator> Provocative{"BuffEffectControl.Provocative"};
-    Velmo::Engine::AssetRef<BuffEffectAnimator> Ridicule{"BuffEffectControl.Ridicule"};
-    Velmo::Engine::AssetRef<BuffEffectAnimator> SealSkill{"BuffEffectControl.SealSkill"};
-    Velmo::Engine::AssetRef<BuffEffectAnimator> Sleep{"BuffEffectControl.Sleep"};
+    // The copies of the icon templates it makes under itself.
+    Velmo::Engine::Ref<BuffEffectAnimator> Curse;
+    Velmo::Engine::Ref<BuffEffectAnimator> Death;
+    Velmo::Engine::Ref<BuffEffectAnimator> Flee;
+    Velmo::Engine::Ref<BuffEffectAnimator> Paralysis;
+    Velmo::Engine::Ref<BuffEffectAnimator> Provocative;
+    Velmo::Engine::Ref<BuffEffectAnimator> Ridicule;
+    Velmo::Engine::Ref<BuffEffectAnimator> SealSkill;
+    Velmo::Engine::Ref<BuffEffectAnimator> Sleep;
     bool Started = false;
     int32_t Index = 0;
     // The icons of the statuses the unit now has, in the order they take turns.

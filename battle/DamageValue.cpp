@@ -257,6 +257,8 @@ void DamageValue::DeleteObj() { scene()->destroy(sceneObject()); }
 
 void BuildDamageValue(SceneObject& root) {
     WindowBuilder<DamageValue> b(root);
+    // Its digits are copies made once its delay has passed, and an effect may show none.
+    b.holder("");
     std::vector<std::string> digits;
     for (const char* family : {RedFamily, BlueFamily, WhiteFamily, HitFamily})
         for (char d = '0'; d <= '9'; ++d) digits.push_back(std::string(family) + d);

@@ -84,8 +84,9 @@ public:
     float DamageValueDelay = 0.0f;
     std::function<void(HeroControl&)> ClickAction;
     std::function<void()> LongPressAction;
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DamageNoEffectPar{"HeroControl.DamageNoEffectPar"};
-    Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> ViolentPar{"HeroControl.ViolentPar"};
+    // The status particles' copies, made when the status first shows.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DamageNoEffectPar;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ViolentPar;
     bool IsEnter = false;
     // Owned by the battle window.
     BattleLoadInfo* LoadInfo = nullptr;

@@ -1,6 +1,6 @@
 // The profile's account requests: rename (with the server's cool-down, a fixture banned word and
-// a length limit), the self-introduction, the account whose next stage win crosses a level, and
-// the login-day counts the account record shows.
+// a length limit), the self-introduction, the account whose next stage win crosses a level (its
+// own and one hero's), and the login-day counts the account record shows.
 #include <array>
 #include <string>
 #include <string_view>
@@ -53,6 +53,13 @@ LocalAccount FixtureLevelUpAccount() {
     LocalAccount account = FixtureBattleAccount();
     // 5 short of level 2 on the battle fixture's level table; the held stage win gives 10.
     account.Exp = 95;
+    // The second hero's record is 50 short of level 5, which the win's 50 brings; the others stay
+    // at 5. The held battle keeps the set-up it was begun with.
+    using GameCore::HeroSystem::Protocols::Structure::HeroData;
+    auto second = std::make_shared<HeroData>(*account.Heroes.at(1));
+    second->Level = 4;
+    second->Exp = 300;
+    account.Heroes[1] = second;
     return account;
 }
 

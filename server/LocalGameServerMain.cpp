@@ -73,7 +73,8 @@ const AccountChoice Accounts[] = {
      "the home one with a login gift this login granted and an event calendar's next day due (a cross-day "
      "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
-     "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
+     "the restore one 5 experience short of level 2 and its second hero 50 short of level 5, so that "
+     "winning its battle levels the player and that hero up"},
     {"ultimate", Velmo::Testing::FixtureUltimateAccount,
      "the restore one with stages 10001 and 10002 cleared, whose held battle is hero 1's alone at level 10; "
      "the clear of 10002 gives it the ultimate Purgatory (1013), which decides the battle"},

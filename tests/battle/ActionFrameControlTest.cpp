@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleWnd.h"
 #include "core/Utilities/Probability.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/battle/Model/BattleHero.h"
@@ -421,9 +424,10 @@ TEST_F(ActionBarTest, ASpeedTheStoreRefusesToCommitIsShownAndTakenAllTheSame) {
 }
 
 TEST_F(ActionBarTest, TheTutorialForcesAutoPlayOff) {
-    SceneObject& object = m_Bar.scene.createObject("Auto");
-    AutoBattleControl& autoPlay = object.addComponent<AutoBattleControl>();
-    autoPlay.CancelAutoBtn = &object.createChild("Cancel");
+    // The battle window's own auto control, with its buttons and tweens.
+    auto prefab = AssetCatalogue::instance().load<Prefab>(BattleWnd::Path);
+    ASSERT_NE(prefab, nullptr);
+    AutoBattleControl& autoPlay = m_Bar.scene.instantiate(*prefab->component<BattleWnd>()->AutoBattleControl, nullptr);
     PlayerPrefsManager::SetAutoBattle(true);
     autoPlay.Initialize({});
     EXPECT_TRUE(autoPlay.IsAutoBattle);

@@ -89,7 +89,7 @@ TEST_F(BattleWndSelectTest, ElementLinesRunToWhatTheSkillStrikes) {
     };
     for (const Case& c :
          {Case{SkillTargetEnum::ENEMY_ONE, true, 1}, Case{SkillTargetEnum::ENEMY_ALL, true, LivingMonsters()},
-          Case{SkillTargetEnum::MY_ONE, true, 0}}) {
+          Case{SkillTargetEnum::MY_ONE, false, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.mainTarget));
         ASSERT_NE(HeroWithSkill(c.mainTarget), nullptr);
         EXPECT_EQ(wnd.ElementLinePart->activeSelf(), c.part);

@@ -272,8 +272,8 @@ TEST_F(DamageValueTest, EveryDigitIsDrawnOnTheGraphicsLayer) {
 }
 
 TEST_F(DamageValueTest, AGraphicWithoutRecordRemovesItself) {
-    SceneObject& root = scene.createObject("Empty");
-    Ref<DamageValue> value(root.addComponent<DamageValue>());
+    Ref<DamageValue> value(scene.instantiate(*m_Asset->getComponent<DamageValue>(), nullptr));
+    value->sceneObject().setActive(true);
     clock.frames(2);
     EXPECT_FALSE(value);
 }
