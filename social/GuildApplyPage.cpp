@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
+#include "social/Captions.h"
 #include "social/GuildListRows.h"
 
 using namespace Velmo::Engine;
@@ -52,8 +53,12 @@ void BuildGuildCharacterListEntryInApplying(SceneObject& root) {
     using W = GuildCharacterListEntryInApplying;
     WindowBuilder<W> b(root);
     BuildCharacterRowParts(b);
+    b.image("ConfirmBtn", nullptr, "btn_orange_n");
     b.button("ConfirmBtn", &W::OnClickConfirmButton);
+    SocialCaptions::Caption(b, "ConfirmBtn", W::ConfirmText);
+    b.image("RejectBtn", nullptr, "btn_blue_n");
     b.button("RejectBtn", &W::OnClickRejectButton);
+    SocialCaptions::Caption(b, "RejectBtn", W::RejectText);
 }
 
 void BuildGuildCharacterListInApplyingPage(SceneObject& root) {

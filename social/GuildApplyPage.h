@@ -16,6 +16,7 @@
 
 class GuildCharacterListEntryInApplying : public GuildCharacterRowBase {
 public:
+    static constexpr uint32_t ConfirmText = 9657, RejectText = 9669;
     void SetData(Member member) { FillCommon(std::move(member)); }
     void OnClickConfirmButton();
     void OnClickRejectButton();

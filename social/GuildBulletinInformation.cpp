@@ -9,6 +9,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ParameterDefine.h"
+#include "social/Captions.h"
 #include "social/CrusadeStoryInfo.h"
 #include "social/GuildJoinUnit.h"
 #include "social/GuildRules.h"
@@ -375,27 +376,35 @@ void BuildGuildBulletinInformation(SceneObject& root) {
     b.label("Requirement", &W::RequirementText);
     b.label("Bulletin/Content", &W::Content).wrap = true;
     b.input("Bulletin/Input", &W::Input);
+    b.image("EditBtn", nullptr, "common_btn_edit");
     b.button("EditBtn", &W::OnClickEditButton);
     b.part("EditBtn", &W::EditBtn);
 
-    b.object("RecruitMask", &W::SetRecruitMask);
+    // The recruit form stands hidden until the president edits.
+    b.object("RecruitMask", &W::SetRecruitMask).setActive(false);
     b.fill("RecruitMask");
-    b.object("SetGuildRecruitInfo", &W::SetGuildRecruitInfo);
+    b.object("SetGuildRecruitInfo", &W::SetGuildRecruitInfo).setActive(false);
     b.button("SetGuildRecruitInfo/DescriptionBtn", &W::ClickFilterDescription);
     b.label("SetGuildRecruitInfo/DescriptionBtn/Text", &W::DescriptionLabel);
     b.button("SetGuildRecruitInfo/RequirementBtn", &W::ClickFilterRequirement);
     b.label("SetGuildRecruitInfo/RequirementBtn/Text", &W::RequirementLabel);
+    b.image("SetGuildRecruitInfo/OkBtn", nullptr, "btn_orange_n");
     b.button("SetGuildRecruitInfo/OkBtn", &W::OnClickOkButton);
+    SocialCaptions::Caption(b, "SetGuildRecruitInfo/OkBtn", W::OkText);
+    b.image("SetGuildRecruitInfo/NoBtn", nullptr, "btn_blue_n");
     b.button("SetGuildRecruitInfo/NoBtn", &W::OnClickNoButton);
+    SocialCaptions::Caption(b, "SetGuildRecruitInfo/NoBtn", W::NoText);
 
     b.object("CrusadeRankPart", &W::CrusadeRankPart);
     b.object("CrusadeRankPart/LastRank", &W::LastRankPart);
     b.label("CrusadeRankPart/LastRank/Text", &W::LastRankText);
     b.object("CrusadeRankPart/NowRank", &W::NowRankPart);
     b.label("CrusadeRankPart/NowRank/Text", &W::NowRankText);
+    b.image("CrusadeRankPart/RankDetailBtn", nullptr, "common_arrow_right");
     b.button("CrusadeRankPart/RankDetailBtn", &W::ClickCrusadeRankDetail);
     b.image("CrusadeBtn", &W::CrusadeBtn);
     b.button("CrusadeBtn", &W::ClickCrusadeBtn);
+    b.image("CrusadeBtn/Prompt", nullptr, "common_red_dot");
     b.object("CrusadeBtn/Prompt", &W::Prompt);
 }
 
@@ -404,6 +413,7 @@ void BuildGuildBulletin(SceneObject& root) {
     WindowBuilder<W> b(root);
     b.label("Text", &W::Text).wrap = true;
     b.input("Input", &W::Input);
+    b.image("EditBtn", nullptr, "common_btn_edit");
     b.button("EditBtn", &W::OnClickEditButton);
     b.part("EditBtn", &W::EditBtn);
 }

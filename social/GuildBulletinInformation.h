@@ -26,6 +26,8 @@ class GuildBulletinInformation : public Velmo::Engine::Component {
 public:
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
+    // The recruit form's buttons' captions.
+    static constexpr uint32_t OkText = 1002, NoText = 1001;
 
     enum class RequirementType : uint8_t { Automatic = 0, Application = 1, NonPublic = 2 };
 

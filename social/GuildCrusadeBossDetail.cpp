@@ -66,6 +66,7 @@ void BuildGuildCrusadeBossDetail(SceneObject& root) {
     b.image("Panel/BossHPBar", &W::BossHPBar);
     b.image("Panel/Element", &W::Element);
     b.image("Panel/BossPic", &W::BossPic);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     b.window().ElementAtlas =
         Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});

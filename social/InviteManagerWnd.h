@@ -14,6 +14,8 @@
 class InviteManagerWnd : public FriendPage {
 public:
     using FriendPtr = FriendObj::FriendPtr;
+    // The received and sent tabs' captions.
+    static constexpr uint32_t ReceivedTabText = 9696, SentTabText = 9697;
 
     Ref<Velmo::Engine::Label> m_NoInviteText;
     Velmo::Engine::AssetRef<Velmo::Engine::Label> FriendAmount{"InviteManagerWnd.FriendAmount"};
