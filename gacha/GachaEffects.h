@@ -15,7 +15,6 @@ namespace GachaEffects {
 Velmo::Engine::ParticleSystem& BuildParticle(Velmo::Engine::SceneObject& effect);
 
 // The renderers of `effect` and below, each with a material of its own from here on.
-std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> OwnRenderers(
-    Velmo::Engine::SceneObject& effect);
+std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> OwnRenderers(Velmo::Engine::SceneObject& effect);
 
 }  // namespace GachaEffects

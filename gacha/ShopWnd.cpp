@@ -87,11 +87,12 @@ void BuildShopWnd(SceneObject& root) {
     b.bindTemplate("Templates/BuyTreasureWnd", BuildBuyTreasureWnd, &W::BuyTreasureWndTemplate);
     Animator& heroAni = b.add<Animator>("Templates/ClickHeroBtnAni", &W::ClickHeroBtnAni);
     heroAni.addState({"main_icon_hero", 0.5f, false, {}});
-    b.image("Templates/ClickHeroBtnAni/Icon", nullptr, "main_icon_hero_click");
+    // The effects' pictures are only looked at; the mask takes the touches meanwhile.
+    b.image("Templates/ClickHeroBtnAni/Icon", nullptr, "main_icon_hero_click").raycastTarget = false;
     heroAni.sceneObject().setActive(false);
     Animator& boxAni = b.add<Animator>("Templates/OpenBoxAni", &W::OpenBoxAni);
     boxAni.addState({"open", 1.5f, false, {}});
-    b.image("Templates/OpenBoxAni/Box", nullptr, "OpenBoxEffect");
+    b.image("Templates/OpenBoxAni/Box", nullptr, "OpenBoxEffect").raycastTarget = false;
     boxAni.sceneObject().setActive(false);
     b.window().OpenBoxSound = std::make_shared<AudioClip>("OpenBoxSound", 1.5f);
 }

@@ -1,5 +1,6 @@
-// The hero preview popup: the skill list's order by kind, the wrapping hero index, and the
-// pictures it loads once per hero and gives back when it closes.
+// The hero preview popup: the skill list's order by kind, the wrapping hero index, the walking
+// figure and the style marks a finger switches it by, and the pictures it loads once per hero and
+// gives back when it closes.
 #include "gacha/DrawCardHeroWnd.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,16 @@
 
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Input/HitTest.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
+#include "engine/UI/Pointer.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "heroes/HeroExtensions.h"
 #include "tests/app/GameDataRows.h"
+#include "tests/engine/LiveTree.h"
 #include "tests/gacha/DrawFixture.h"
 #include "tests/ui/TestUIHost.h"
 
@@ -132,6 +137,48 @@ TEST_F(DrawCardHeroWndSpritesTest, EachHerosFiguresLoadOnceAndAreGivenBackOnClos
     for (const std::string& folder : {first, second})
         EXPECT_EQ(std::count(m_Host.Released.begin(), m_Host.Released.end(), folder), 1) << folder;
     EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
+}
+
+// The preview shows the hero's figure walking in style A's frames beside its two style marks; a
+// finger on style B's mark reaches it, lights it, darkens style A's and walks style B's frames.
+TEST_F(DrawCardHeroWndSpritesTest, TheFigureWalksAndAFingerSwitchesToStyleBByItsMark) {
+    using GameCore::BattleSystem::BattleStyleSetting;
+    using GameCore::BattleSystem::StyleType;
+    for (auto [id, style] : {std::pair{1u, StyleType::ATTACK}, std::pair{2u, StyleType::CRIT}}) {
+        auto row = std::make_shared<BattleStyleSetting>();
+        row->Id = id;
+        row->Style = style;
+        AddRow(GData::Settings().BattleStyle, row);
+    }
+    auto* hero = const_cast<GameCore::HeroSystem::HeroSetting*>(GData::Settings().Hero->Find(1));
+    hero->StyleA = 1;
+    hero->StyleB = 2;
+    DrawCardHeroWnd::Open(*m_Host.Canvas, {1}, true, 1, 0, nullptr);
+    m_Clock.frames(10);
+    auto* wnd = m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>();
+    ASSERT_NE(wnd, nullptr);
+    const std::string folder = HeroExtensions::GetSDPath(101);
+    const auto* figure = ObjectAt(*wnd, "Panel/Hero").getComponent<Engine::Image>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->spriteName(), folder + "/wa-1");
+    EXPECT_EQ(wnd->StyleA->spriteName(), "Attack");
+    EXPECT_EQ(wnd->StyleB->spriteName(), "Crit_Dark");
+
+    Engine::SceneObject& markB = ObjectAt(*wnd, "Panel/Style/StyleB");
+    const auto rect = Engine::HitTest::RectOf(markB);
+    ASSERT_TRUE(rect && rect->hasArea()) << "style B's mark has no area a finger can touch";
+    const Engine::SceneObject* reached = Engine::HitTest::At(m_Scene, rect->centre());
+    ASSERT_TRUE(reached && (reached == &markB || reached->parent() == &markB)) << "style B's mark is covered";
+    Engine::Pointer::tap(markB);
+    m_Clock.frames(2);
+    EXPECT_FALSE(wnd->IsStyleA);
+    EXPECT_EQ(wnd->StyleA->spriteName(), "Attack_Dark");
+    EXPECT_EQ(wnd->StyleB->spriteName(), "Crit");
+    EXPECT_TRUE(ObjectAt(*wnd, "Panel/Style/StyleB/Select").activeSelf());
+    EXPECT_FALSE(ObjectAt(*wnd, "Panel/Style/StyleA/Select").activeSelf());
+    EXPECT_EQ(figure->spriteName(), folder + "/wb-1");
+    wnd->ClickBack();
+    m_Clock.frames(1);
 }
 
 // Every load the window made is given back once, a figure set that did not come included, and one

@@ -1,5 +1,5 @@
 // The draw reveal: where the cards stand, which card gets which animation before and after a
-// skip, what the end frees, and whether the same draw can be made again.
+// skip, what the end frees, whether the same draw can be made again and the button that makes it.
 #include "gacha/DrawCardShow.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,9 @@
 #include "app/Screens/WindowCreators.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
+#include "engine/Input/HitTest.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gacha/DrawCardAni.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
@@ -214,6 +217,32 @@ TEST_F(DrawCardShowTest, AgainDrawNeedsThePoolAndWhatPaysForIt) {
     EXPECT_EQ(send->DrawCardId, 1);
     EXPECT_EQ(send->ShopId, TenShop);
     EXPECT_EQ(send->Type, DrawCardType::ONE_DRAW);
+}
+
+// At the end the again-draw button shows its own picture, the one of the draw's kind, on the one
+// image it holds, and a finger reaches it.
+TEST_F(DrawCardShowTest, TheAgainDrawButtonCarriesItsOwnPictureAndAFingerReachesIt) {
+    for (const auto& [kinds, picture] : {std::pair{std::vector<Kind>{Items, Items}, "Draw_Btn_Ten"},
+                                         std::pair{std::vector<Kind>{Items}, "Draw_Btn_One"}}) {
+        SCOPED_TRACE(picture);
+        DrawCardShow& show = Show(Reply(kinds));
+        show.ClickSkip();
+        m_Clock.frames(30);
+        ASSERT_TRUE(show.AgainDrawBtn);
+        Engine::SceneObject& part = show.AgainDrawBtn->sceneObject();
+        ASSERT_TRUE(part.activeInHierarchy());
+        EXPECT_EQ(part.getComponents<Engine::Image>().size(), 1u);
+        const auto* button = part.getComponent<Engine::Button>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->targetGraphic.get(), show.AgainDrawBtn.get());
+        EXPECT_EQ(show.AgainDrawBtn->spriteName(), picture);
+        const auto rect = Engine::HitTest::RectOf(part);
+        ASSERT_TRUE(rect && rect->hasArea());
+        const Engine::SceneObject* reached = Engine::HitTest::At(m_Scene, rect->centre());
+        EXPECT_TRUE(reached && (reached == &part || reached->parent() == &part));
+        show.Close();
+        m_Clock.frames(1);
+    }
 }
 
 TEST_F(DrawCardShowTest, TheConfirmationTextByWhatPays) {

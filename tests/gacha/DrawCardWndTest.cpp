@@ -440,6 +440,25 @@ TEST_F(DrawCardWndTest, TheCrystalFadeWritesEveryParticleMaterialInTheColourOfCo
     EXPECT_FLOAT_EQ(sprite.material->getColor("_Color")->a, 1.0f) << "no particle renderer";
 }
 
+// The window's crystal draws, and fading it out changes its own material only: the template, and
+// so the next window's crystal, keeps its colour.
+TEST_F(DrawCardWndTest, TheCrystalDrawsAndItsFadeLeavesTheTemplateAsItWas) {
+    DrawCardWnd& wnd = Open();
+    ASSERT_TRUE(wnd.CrystalObj);
+    ASSERT_TRUE(wnd.CrystalEffectPrefab);
+    auto tintOf = [](const Engine::ParticleSystem& effect) {
+        const auto* r = effect.sceneObject().getComponentInChildren<Engine::ParticleSystemRenderer>(true);
+        EXPECT_TRUE(r && r->material) << "the crystal has nothing to draw with";
+        return r && r->material ? r->material->getColor("_TintColor").value_or(Engine::Color::clear()).a : -1.0f;
+    };
+    const float before = tintOf(*wnd.CrystalEffectPrefab);
+    EXPECT_GT(before, 0.0f);
+    wnd.startRoutine(wnd.EffectAlpha(wnd.CrystalObj, 1.0f, 1.0f, 0.0f));
+    m_Clock.advance(0.9f);
+    EXPECT_LT(tintOf(*wnd.CrystalObj), before);
+    EXPECT_FLOAT_EQ(tintOf(*wnd.CrystalEffectPrefab), before);
+}
+
 // The tutorial pool's ten picks from seed 20261228, drawn by an independent MT19937: each pick is
 // trunc(((a >> 5) * 2^26 + (b >> 6)) * 2^-53 * 2147483647) modulo the total weight 100, the first
 // running sum (50, 80, 100) above it. Heroes 11 and 13 share a sub-group.

@@ -242,11 +242,14 @@ TEST_F(ShopItemTest, TabsShowTheirSelectionAndOnlyTheOthersArePressable) {
     EXPECT_EQ(b.TabIcon->spriteName(), "Tab2_n");
     EXPECT_FALSE(a.TabButton->interactable());
     EXPECT_TRUE(b.TabButton->interactable());
+    // The chosen tab's caption stands out from the others'.
+    EXPECT_NE(a.TabName->Word->color, b.TabName->Word->color);
     b.UpdateSelect(&second);
     a.UpdateSelect(&second);
     EXPECT_TRUE(b.Select());
     EXPECT_EQ(a.TabIcon->spriteName(), "Tab1_n");
     EXPECT_TRUE(a.TabButton->interactable());
+    EXPECT_NE(a.TabName->Word->color, b.TabName->Word->color);
     a.UpdateSelect(nullptr);
     EXPECT_FALSE(a.Select());
 }

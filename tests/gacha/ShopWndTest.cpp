@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Screens/WindowCreators.h"
+#include "engine/Input/HitTest.h"
 #include "heroes/HeroWnd.h"
 #include "gacha/ShopProtocolHandle.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
@@ -267,6 +268,12 @@ TEST_F(ShopWndTest, ARepeatBoxPlaysItsEffectBeforeTheItemsAndAChoiceBoxDoesNot) 
     EXPECT_TRUE(w.EffectMask->activeSelf());
     EXPECT_TRUE(w.OpenEffect);
     EXPECT_EQ(Count<SingleGetItem>(w), 0u);
+    // Meanwhile the mask dims the shop and a touch on the entries reaches it, not an entry.
+    ASSERT_NE(w.EffectMask->getComponent<Engine::Image>(), nullptr);
+    EXPECT_TRUE(w.EffectMask->getComponent<Engine::Image>()->sprite);
+    const auto entries = Engine::HitTest::RectOf(w.Scroller->sceneObject());
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(Engine::HitTest::At(m_Scene, entries->centre()), w.EffectMask.get());
     // The effect lasts 1.5 s; it hands over at 60 %.
     m_Clock.advance(0.6f);
     EXPECT_TRUE(w.OpenEffect);
