@@ -8,6 +8,7 @@
 
 #include "app/Network/Replies.h"
 #include "app/Screens/WindowCreators.h"
+#include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
@@ -38,7 +39,9 @@ public:
     std::vector<std::string> Released;
 
     Engine::SceneObject* AlertCanvas() const override { return nullptr; }
-    const GameCore::GameSettingContext* Settings() const override { return nullptr; }
+    const GameCore::GameSettingContext* Table = nullptr;
+
+    const GameCore::GameSettingContext* Settings() const override { return Table; }
     EscapeManager* Escape() const override { return nullptr; }
     Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override {
         return RoutineHost ? RoutineHost->startRoutine(std::move(routine)) : Engine::RoutineHandle{};
@@ -116,34 +119,37 @@ TEST_F(SourceMaterialWndTest, TheBackButtonAndABattleStartEachRunTheirActionAndC
 }
 
 TEST_F(SourceMaterialWndTest, TheHeaderDrawsTheMaterialFromTheAtlasOfItsKind) {
+    // The registered atlases hold the icons the item table names in their folders, so an atlas of
+    // the wrong kind has no sprite of the material's icon.
+    GameCore::GameSettingContext settings{GameCore::GameSettingContext::ClientOptions()};
+    auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    row->Id = m_Item.Id;
+    AddRow(settings.Item, row);
+    m_Host.Table = &settings;
     SourceMaterialWnd* wnd = Open();
     ASSERT_NE(wnd, nullptr);
-    auto atlas = [](const char* name) {
-        return std::make_shared<Engine::SpriteAtlas>(
-            name, std::vector<std::shared_ptr<Engine::Sprite>>{std::make_shared<Engine::Sprite>("icon")});
-    };
-    wnd->ItemAtlas = atlas("Item");
-    wnd->BadgeAtlas = atlas("Badge");
-    wnd->CrystalAtlas = atlas("Crystal");
     using GameCore::ItemSystem::ItemType;
     struct Case {
         ItemType type;
-        const Engine::SpriteAtlas* atlas;
+        const char* folder;
+        const char* icon;
         float scale;
     };
-    m_Item.Icon = "icon";
     for (const Case& c :
-         {Case{ItemType::Badge, wnd->BadgeAtlas.get(), 0.75f}, Case{ItemType::Crystal, wnd->CrystalAtlas.get(), 1.0f},
-          Case{ItemType::UpgradeMaterial, wnd->ItemAtlas.get(), 1.0f}}) {
+         {Case{ItemType::Badge, "Badge", "badge_icon", 0.75f}, Case{ItemType::Crystal, "Crystal", "crystal_icon", 1.0f},
+          Case{ItemType::UpgradeMaterial, "Item", "material_icon", 1.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
+        row->FolderName = c.folder;
+        row->Icon = c.icon;
         m_Item.ItemType = c.type;
+        m_Item.Icon = c.icon;
         wnd->ItemPic->sprite = nullptr;
         SourceMaterialInfo info = wnd->Info;
         wnd->SetData(info);
-        ASSERT_TRUE(wnd->ItemPic->sprite);
-        EXPECT_EQ(wnd->ItemPic->sprite.get(), c.atlas->getSprite("icon").get());
+        EXPECT_EQ(wnd->ItemPic->spriteName(), c.icon);
         EXPECT_FLOAT_EQ(wnd->ItemPic->transform().localScale().x, c.scale);
     }
+    m_Host.Table = nullptr;
 }
 
 using FastPassResult = SourceMaterialWnd::FastPassReply::ResultType;
