@@ -292,8 +292,8 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.label("ChapterObj/NeedAP", &R::NeedAP);
     b.label("ChapterObj/Level", &R::Level);
     b.label("ChapterObj/Times", &R::Times).sceneObject().setActive(false);
-    b.image("Clear", &R::Clear);
-    b.image("New", &R::New);
+    b.image("Clear", &R::Clear, "stage_clear");
+    b.image("New", &R::New, "stage_new");
     static const char* const elementNames[] = {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark"};
     for (const char* name : elementNames) {
         Image& large = b.image(std::string("Elements/") + name, nullptr, std::string("Element_") + name);
@@ -310,7 +310,9 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.image("DropItemPic", nullptr, "stage_drop_item_pic").raycastTarget = false;
     b.object("DropItemPic", &R::DropItemPic).setActive(false);
     b.image("FirstItem", &R::FirstItem).sceneObject().setActive(false);
-    b.image("FirstItem/ReceiveIcon", &R::ReceiveIcon).sceneObject().setActive(false);
+    Image& received = b.image("FirstItem/ReceiveIcon", &R::ReceiveIcon, "stage_first_item_received");
+    received.raycastTarget = false;
+    received.sceneObject().setActive(false);
     b.image("LockStage", nullptr, "stage_lock");
     b.button("LockStage", &R::ClickLock);
     b.object("LockStage", &R::LockStage).setActive(false);

@@ -341,10 +341,10 @@ void BuildStage(SceneObject& root) {
         b.append(&Stage::SmallElements,
                  b.image("Panel/ChapterObj/SmallElements/" + element, nullptr, "Element_Small_" + element).sceneObject());
     }
-    b.image("Panel/Clear", &Stage::Clear);
-    b.image("Panel/New", &Stage::New);
+    b.image("Panel/Clear", &Stage::Clear, "stage_clear");
+    b.image("Panel/New", &Stage::New, "stage_new");
     b.image("Panel/FirstItem", &Stage::FirstItem);
-    b.image("Panel/FirstItem/ReceiveIcon", &Stage::ReceiveIcon);
+    b.image("Panel/FirstItem/ReceiveIcon", &Stage::ReceiveIcon, "stage_first_item_received").raycastTarget = false;
     b.image("Panel/DropItemBtn", nullptr, "stage_drop_item_btn");
     b.button("Panel/DropItemBtn", &Stage::ClickDropItem, &Stage::DropItemBtn);
     b.image("Panel/DropItemPic", nullptr, "stage_drop_item_pic").raycastTarget = false;
@@ -352,6 +352,7 @@ void BuildStage(SceneObject& root) {
     b.object("Panel/StoryObj", &Stage::StoryObj).setActive(false);
     b.label("Panel/StoryObj/StoryName", &Stage::StoryName);
     b.label("Panel/StoryObj/StoryChpater", &Stage::StoryChpater);
+    b.image("Panel/StoryObj/Complete", nullptr, "stage_story_complete").raycastTarget = false;
     b.object("Panel/StoryObj/Complete", &Stage::Complete).setActive(false);
     b.image("Panel/NextTag", nullptr, "stage_next_tag").raycastTarget = false;
     b.object("Panel/NextTag", &Stage::NextTag).setActive(false);
