@@ -25,11 +25,12 @@ void PlayBoth(const Ref<Velmo::UI::TweenPosition>& p, const Ref<Velmo::UI::Tween
     if (a) a->PlayForward();
 }
 
+// Shows the picture anew; a picture that did not load leaves the part hidden rather than blank.
 void ShowPicture(Image& image, std::shared_ptr<Sprite> sprite) {
     image.sceneObject().setActive(false);
     image.sprite = std::move(sprite);
     image.setNativeSize();
-    image.sceneObject().setActive(true);
+    image.sceneObject().setActive(image.sprite != nullptr);
 }
 
 }  // namespace

@@ -391,7 +391,6 @@ int Run(const std::string& skillId, const std::optional<std::string>& skillFolde
     SceneObject& setInReverse = scene.createObject("SetInReverse", &templates);
     BuildSetIn(setInReverse, true);
     editor.SetInReversePrefab = setInReverse.getComponent<SetIn>();
-    editor.TempHurtVoice = std::make_shared<AudioClip>("TempHurtVoice", 0.5f);
     editor.Floor = &Plate(scene, "Floor", &field);
     editor.Mid = &Plate(scene, "Mid", &field);
     editor.Back02 = &Plate(scene, "Back02", &field);

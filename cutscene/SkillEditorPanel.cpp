@@ -15,6 +15,7 @@
 #include "core/Loggers/Logger.h"
 #include "core/Text/NumberFormatter.h"
 #include "cutscene/SkillEditor.h"
+#include "engine/Assets/AudioClip.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Items/ItemKit.h"
@@ -397,6 +398,8 @@ void SideButtons(B& b, const std::string& side, bool isRight, SkillEditor::Label
 void BuildSkillEditor(SceneObject& root) {
     using E = SkillEditor;
     B b(root);
+    // The hurt voice every previewed unit gives.
+    b.window().TempHurtVoice = std::make_shared<AudioClip>("TempHurtVoice", 0.5f);
     b.object("Interface", &E::Interface);
     CharacterFields(b, "Interface/Background", &E::BackgroundInputs, 6, &E::BackgroundChange);
     b.button("Interface/CycleBackgroundBtn", &E::ChangeCycleBackground);

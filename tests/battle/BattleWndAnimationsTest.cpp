@@ -61,16 +61,14 @@ protected:
             &templates);
         model.WaveInitialize();
 
-        SceneObject& root = m_Scene.createObject("BattleWnd");
-        wnd = &root.addComponent<BattleWnd>();
-        // Only the routines under test run: the start sequence stays off.
+        // The registered window, of which only the routines under test run: the start sequence
+        // stays off.
+        wnd = &m_Scene.instantiate(*AssetCatalogue::instance().load<Prefab>(BattleWnd::Path)->component<BattleWnd>(),
+                                   nullptr);
         wnd->setEnabled(false);
+        SceneObject& root = wnd->sceneObject();
+        root.setActive(true);
         wnd->DamageValueTemplate = m_NumberTemplate;
-        wnd->MainCamera = &root.createChild("Camera").addComponent<Camera>();
-        wnd->MenuBtn = &root.createChild("MenuBtn");
-        wnd->Monochrome = &root.createChild("Monochrome");
-        wnd->SpriteBackground = &root.createChild("SpriteBackground");
-        wnd->ShadyTweenP = &root.createChild("Shady").addComponent<Velmo::UI::TweenPosition>();
         wnd->ShadyTweenP->to = Vector3::zero();
         wnd->ShadyTweenP->duration = 0.2f;
         wnd->ShadyTweenP->setEnabled(false);
@@ -224,6 +222,9 @@ TEST_F(BattleWndAnimationsTest, FinalTotalsFollowTheCutSceneForMultiHitAttacksTh
 }
 
 TEST_F(BattleWndAnimationsTest, AnUltimateWithoutCutSceneStillDrawsTheCurtainInAndOut) {
+    // The layers an ultimate's staging left shown.
+    wnd->Monochrome->setActive(true);
+    wnd->SpriteBackground->setActive(true);
     Routine r = wnd->ShadyAndTotalDamageAnimation(nullptr, SkillTypeEnum::UPANISHADS);
     RoutineHandle handle = Start(std::move(r));
     EXPECT_EQ(wnd->ShadyTweenP->from, Vector3(1600.0f, 0.0f, 0.0f));

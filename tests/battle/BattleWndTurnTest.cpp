@@ -31,6 +31,8 @@
 #include "tests/battle/HeldCutScene.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
+#include "tests/ui/TestUIHost.h"
+#include "ui/UIHost.h"
 
 namespace {
 
@@ -69,8 +71,12 @@ protected:
         GameCore::Testing::LoadBattleData(GData::Settings());
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
         Velmo::Utilities::Probability::SetR(&m_AppRandom);
+        // The window's pictures are named by the loaded tables.
+        m_Host.TextTable = &GData::Settings();
+        UIHost::Install(&m_Host);
     }
     ~BattleWndTurnTest() override {
+        UIHost::Install(nullptr);
         Velmo::Utilities::Probability::SetR(nullptr);
         PlatformServices::Install({});
         GData::Reset();
@@ -131,6 +137,7 @@ protected:
         EXPECT_EQ(Corpus::DescribeResult(verified), Corpus::DescribeResult(model.GetBattleEndReslutData()));
     }
 
+    Velmo::Testing::TestUIHost m_Host;
     std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
     Velmo::Utilities::MersenneTwister m_AppRandom{7};
     Scene m_Scene;

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GData.h"
+#include "engine/Assets/AssetAudit.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "tests/gamecore/battle/BattleTestData.h"
@@ -181,8 +183,15 @@ TEST_F(UnitInfoTest, AHeroSkillTabListsOneStyleAtATimeStartingWithStyleA) {
     EXPECT_FALSE(skills->IsStyleA());
     EXPECT_TRUE(skills->StyleABtn->interactable());
     EXPECT_FALSE(skills->StyleBBtn->interactable());
-    // Mend has no icon in the atlas.
+    // Mend has no icon in the atlas: the row shows none and the audit reports it, the one gap
+    // this test provokes on purpose.
     EXPECT_EQ(SkillRows(), (std::vector<std::string>{"Mend|-", "Aegis||40%|0.6"}));
+    std::vector<std::string> gaps = AssetAudit::Reports();
+    const std::string missing = "atlas 'skills' has no sprite 'skill_mend'";
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), missing), gaps.end());
+    std::erase(gaps, missing);
+    AssetAudit::Clear();
+    for (const std::string& gap : gaps) AssetAudit::Report(gap);
 
     // Opening again starts over on the buff tab and style A.
     info->Open(hero.get());

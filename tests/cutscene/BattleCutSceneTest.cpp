@@ -25,6 +25,8 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/cutscene/FixtureCutScenes.h"
 #include "tests/gamecore/BattleDataFixture.h"
+#include "tests/ui/TestUIHost.h"
+#include "ui/UIHost.h"
 #include "tests/support/BattleCorpus.h"
 
 namespace {
@@ -59,8 +61,12 @@ protected:
         GameCore::Testing::LoadBattleData(GData::Settings());
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
         PlayerPrefsManager::SetAutoBattle(true);
+        // The window's pictures are named by the loaded tables.
+        m_Host.TextTable = &GData::Settings();
+        UIHost::Install(&m_Host);
     }
     ~BattleCutSceneTest() override {
+        UIHost::Install(nullptr);
         Velmo::Utilities::Probability::SetR(nullptr);
         PlatformServices::Install({});
         GData::Reset();
@@ -141,6 +147,7 @@ protected:
         return played;
     }
 
+    Velmo::Testing::TestUIHost m_Host;
     std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
     Scene m_Scene;
     ScriptedClock m_Clock{m_Scene, 1.0f / 30.0f};

@@ -160,8 +160,10 @@ TEST_F(DamageValueClipsTest, NoHitShowsOnceTheCutSceneIsStoppedOrWhileTheClockSt
 }
 
 TEST_F(DamageValueClipsTest, TheHideClipHidesTheRunningTotalsWhileItPlays) {
+    // The registered number.
     SceneObject& number = scene.createObject("Number", &Templates);
-    DamageValue& prefab = number.addComponent<DamageValue>();
+    BuildDamageValue(number);
+    DamageValue& prefab = *number.getComponent<DamageValue>();
     auto t = std::make_shared<TimelineAsset>("Hidden");
     t->track("Numbers").clip(0.0, 0.2, Hits(2));
     t->track("Hide").clip(0.3, 0.2, OtherDamageValueHide{});
