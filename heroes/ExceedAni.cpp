@@ -27,6 +27,9 @@ const GameCore::ExpSetting* ExpRow(int32_t level) {
 
 void BuildExceedAniAsset(SceneObject& root) {
     WindowBuilder<ExceedAni> b(root);
+    // The effect's backdrop, behind its picture and numbers.
+    b.image("Bg", nullptr, "exceed_ani_bg");
+    b.fill("Bg");
     Animator& ani = b.add<Animator>("", &ExceedAni::m_Ani);
     for (int i = 1; i <= 16; ++i) ani.addState({"P" + std::to_string(i), 1.0f, false, {}});
     ani.addState({"Ptext", 1.0f, false, {}});

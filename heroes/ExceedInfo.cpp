@@ -42,6 +42,7 @@ constexpr RowLayout OtherRow{
 
 void BuildExceedInfoAsset(SceneObject& root) {
     WindowBuilder<ExceedInfo> b(root);
+    b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.button("Mask", &ExceedInfo::CloseWnd);
     b.fill("Mask");
     SceneObject& parent = b.object("Rows", &ExceedInfo::ExceedObjParent);

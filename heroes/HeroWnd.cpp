@@ -82,6 +82,9 @@ void BuildHeroWnd(SceneObject& root) {
     w.StyleAtlas = HeroExtensions::SizedAtlas("HeroStyleAtlas", HeroExtensions::StyleSprites(), {80.0f, 80.0f});
     w.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);
     b.object("Panel");
+    // The window's backdrop, behind the list and the detail.
+    b.image("Panel/Background", nullptr, "hero_bg");
+    b.fill("Panel/Background");
     b.object("Panel/SelectAdventurerPart", &HeroWnd::SelectAdventurerPart);
     SceneObject& detail = b.object("Panel/AdventurerDataPart", &HeroWnd::AdventurerDataPart);
     const std::string d = "Panel/AdventurerDataPart/";

@@ -43,8 +43,10 @@ void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     WindowBuilder<SelectExceedHeroWnd> b(root);
     Kit::Blocker(root);
     b.window().ItemAtlas = ItemAtlases::Items();
+    b.image("Panel/ReverseBtn", nullptr, "hero_reverse_btn");
     b.button("Panel/ReverseBtn", &SelectExceedHeroWnd::ClickReverseBtn);
     b.object("Panel/ReverseBtn/ReversePic", &SelectExceedHeroWnd::ReversePic);
+    b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &SelectExceedHeroWnd::ClickBackBtn);
 
     RecyclingList& scroller = b.add<RecyclingList>("Panel/Scroller", &SelectExceedHeroWnd::Scroller);

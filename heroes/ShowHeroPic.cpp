@@ -20,15 +20,20 @@ namespace {
 void BuildShowHeroPicAsset(SceneObject& root) {
     WindowBuilder<ShowHeroPic> b(root);
     b.add<CheckHeroDrag>("PicArea", &ShowHeroPic::CheckHeroDrag);
+    b.image("PicArea", nullptr, "common_white").color = Color(0.0f, 0.0f, 0.0f, 0.0f);
     b.button("PicArea", &ShowHeroPic::OpenHideBtn);
     b.image("PicArea/Frame", &ShowHeroPic::m_ScaleAnsRotObj);
     b.image("PicArea/Frame/HeroPic", &ShowHeroPic::m_HeroPic);
     b.image("PicArea/Frame/HeroPic/HeroFace", &ShowHeroPic::m_HeroFace);
     b.image("PicArea/Frame/HeroSP_Pic", &ShowHeroPic::HeroSP_Pic).sceneObject().setActive(false);
     b.object("ButtonPart", &ShowHeroPic::ButtonPart);
+    b.image("ButtonPart/CloseBtn", nullptr, "common_close_btn");
     b.button("ButtonPart/CloseBtn", nullptr, &ShowHeroPic::m_CloseBtn);
+    b.image("ButtonPart/RotBtn", nullptr, "hero_pic_rotate_btn");
     b.button("ButtonPart/RotBtn", nullptr, &ShowHeroPic::m_RotBtn);
+    b.image("ButtonPart/SwitchBtn", nullptr, "hero_pic_switch_btn");
     b.button("ButtonPart/SwitchBtn", &ShowHeroPic::ClickSwitchHero);
+    b.image("ButtonPart/HideBtn", nullptr, "hero_pic_hide_btn");
     b.button("ButtonPart/HideBtn", &ShowHeroPic::ClickHideBtn);
     b.object("ButtonPart/ScaleBar", &ShowHeroPic::ScaleBackground);
     b.add<PointerEvents>("ButtonPart/ScaleBar/Handle", &ShowHeroPic::m_DragScaleEvent);

@@ -36,11 +36,13 @@ void BuildStyleInfoWndAsset(SceneObject& root) {
     std::vector<std::string> emblems;
     for (const auto& s : Styles) emblems.emplace_back(s.emblem);
     b.window().StyleAtlas = Atlases::Named("StyleEmblemAtlas", std::move(emblems));
+    b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.button("Mask", &StyleInfoWnd::CloseWnd);
     b.fill("Mask");
     b.image("Panel/StyleBg", &StyleInfoWnd::StyleBg);
     b.label("Panel/StyleName", &StyleInfoWnd::StyleName);
     b.label("Panel/StyleComment", &StyleInfoWnd::StyleComment);
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &StyleInfoWnd::CloseWnd);
     root.setActive(false);
 }

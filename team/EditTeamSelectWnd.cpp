@@ -812,8 +812,10 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &EditTeamSelectWnd::ExceedInfoPrefab).sceneObject().setActive(true);
 
     // The list.
+    b.image("List/SortBtn", nullptr, "team_sort_btn");
     b.button("List/SortBtn", &EditTeamSelectWnd::ClickSelectSort);
     b.label("List/SortBtn/SortText", &EditTeamSelectWnd::SortText);
+    b.image("List/ReverseBtn", nullptr, "team_reverse_btn");
     b.button("List/ReverseBtn", &EditTeamSelectWnd::ClickReverseBtn);
     b.object("List/ReverseBtn/ReversePic", &EditTeamSelectWnd::ReversePic);
     RecyclingList& scroller = b.add<RecyclingList>("List/Scroller", &EditTeamSelectWnd::Scroller);
@@ -824,9 +826,11 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     WindowBuilder<MultiHeroUnits>::bind(rowUnits, &MultiHeroUnits::EditHeroUnitPrefab, unit);
     row.setActive(false);
     scroller.cellTemplate = &row;
+    b.image("List/ChangeButton", nullptr, "team_change_btn");
     Button& change = b.button("List/ChangeButton", &EditTeamSelectWnd::ClickOKBtn, &EditTeamSelectWnd::ChangeButton);
     b.bind(&EditTeamSelectWnd::ChangePic, *change.sceneObject().getComponent<Image>());
     b.label("List/ChangeButton/ChangeWord", &EditTeamSelectWnd::ChangeWord);
+    b.image("CloseBtn", nullptr, "common_close_btn");
     b.button("CloseBtn", &EditTeamSelectWnd::ClickCloseWnd);
 
     // The detail panel.
@@ -855,7 +859,9 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
         pic.setActive(false);
         b.append(&EditTeamSelectWnd::ExceedPics, pic);
     }
+    b.image(d + "ExceedBtn", nullptr, "hero_exceed_btn");
     b.button(d + "ExceedBtn", &EditTeamSelectWnd::ClickExceed);
+    b.image(d + "LinkBtn", nullptr, "hero_link_btn");
     b.button(d + "LinkBtn", &EditTeamSelectWnd::OpenHeroLink);
     HeroSD& figure = b.add<HeroSD>(d + "HeroSD", &EditTeamSelectWnd::m_HeroSD);
     WindowBuilder<HeroSD>::bind(figure, &HeroSD::m_HeroSDPic, b.image(d + "HeroSD/Pic"));
@@ -876,7 +882,9 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
         b.bind(field, arrow);
         arrow.setActive(shown);
     }
+    b.image(d + "NextSkillBtn", nullptr, "common_arrow_right");
     b.button(d + "NextSkillBtn", &EditTeamSelectWnd::ClickNextSkill);
+    b.image(d + "LastSkillBtn", nullptr, "common_arrow_left");
     b.button(d + "LastSkillBtn", &EditTeamSelectWnd::ClickLastSkill);
     b.label(d + "SkillName", &EditTeamSelectWnd::SkillName);
     b.label(d + "SkillLevel", &EditTeamSelectWnd::SkillLevel);

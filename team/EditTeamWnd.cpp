@@ -34,14 +34,17 @@ void BuildEditTeamWnd(SceneObject& root) {
     WindowBuilder<EditTeamWnd> b(root);
     b.object("WndParent", &EditTeamWnd::WndParent);
     for (int32_t i = 0; i < 2; ++i) {
+        b.image("Tabs/Tab" + std::to_string(i), nullptr, "team_tab_" + std::to_string(i));
         Button& tab = b.button("Tabs/Tab" + std::to_string(i), nullptr);
         tab.onClick.bind(b.window(), [i](EditTeamWnd& w) { w.ClickTabBtn(i); });
         b.append(&EditTeamWnd::Tabs, tab);
     }
+    b.image("Tabs/SupportBtnImage", nullptr, "team_tab_support");
     Button& support = b.button("Tabs/SupportBtnImage", nullptr, &EditTeamWnd::SupportBtnImage);
     support.onClick.bind(b.window(), [](EditTeamWnd& w) { w.ClickTabBtn(1); });
     b.image("Tabs/Mark", nullptr, "common_red_dot");
     b.object("Tabs/Mark", &EditTeamWnd::Mark).setActive(false);
+    b.image("HomeBtn", nullptr, "HomeBtn");
     b.button("HomeBtn", &EditTeamWnd::ClickHomeBtn);
     root.setActive(false);
 }
