@@ -83,7 +83,8 @@ public:
     Velmo::Engine::AssetRef<SetIn> SetInPrefab{"SkillEditor.SetInPrefab"};
     Velmo::Engine::AssetRef<SetIn> SetInReversePrefab{"SkillEditor.SetInReversePrefab"};
     Velmo::Engine::AssetField<Velmo::Engine::AudioClip> TempHurtVoice{"SkillEditor.TempHurtVoice"};
-    Velmo::Engine::AssetRef<Velmo::Engine::Camera> MainCamera{"SkillEditor.MainCamera"};
+    // The editor scene's camera, set up with the scene.
+    Velmo::Engine::Ref<Velmo::Engine::Camera> MainCamera;
     SpriteRef Back01, Back02, Mid, Floor, FrontRight, FrontLeft;
     ObjectRef Back01Parent, FrontRightParent, FrontLeftParent;
     SpriteRef Monochrome, NoFollowCameraMonochrome, SpriteBackground, NoFollowCameraSpriteBackground;
@@ -104,7 +105,8 @@ public:
     LabelRef ShowGroupWord, SoloOrAllWorld;
     ObjectRef Interface, ControlParent;
     Velmo::Engine::AssetRef<SoundManager> Sound{"SkillEditor.Sound"};
-    Velmo::Engine::AssetRef<CycleBackground> CycleBackgroundControl{"SkillEditor.CycleBackgroundControl"};
+    // Set up with the editor scene's field.
+    Velmo::Engine::Ref<CycleBackground> CycleBackgroundControl;
     LabelRef CycleBackgroundWord;
     InputRef LookAtXInput, LookAtYInput;
     SpriteRef SpotlightBackground;

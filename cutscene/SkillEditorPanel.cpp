@@ -390,6 +390,7 @@ void SideButtons(B& b, const std::string& side, bool isRight, SkillEditor::Label
     b.label(side + "/ModeBtn/Word", modeWord);
     b.button(side + "/StyleBtn", nullptr).onClick.bind(b.window(), [isRight](SkillEditor& e) { e.StyleChange(isRight); });
     b.label(side + "/StyleBtn/Word", styleWord);
+    b.image(side + "/AtkBtn", nullptr, "editor_atk_btn");
     b.button(side + "/AtkBtn", nullptr).onClick.bind(b.window(), [isRight](SkillEditor& e) { e.ClickATK(isRight); });
 }
 

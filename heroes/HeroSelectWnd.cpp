@@ -312,7 +312,7 @@ void BuildHeroSelectWnd(SceneObject& root) {
         c.window().ClickSound = std::make_shared<AudioClip>("ClickHeroBook", 0.3f);
         c.image("HeroPic", &HeroObj::HeroPic);
         for (const char* bg : {"BgPic/Locked", "BgPic/Adventurer", "BgPic/Other"}) {
-            SceneObject& o = c.object(bg);
+            SceneObject& o = c.image(bg, nullptr, std::string("hero_book_bg_") + (bg + 6)).sceneObject();
             o.setActive(false);
             c.append(&HeroObj::BgPic, o);
         }

@@ -428,6 +428,8 @@ void BuildDialogWnd(SceneObject& root) {
     b.add<CanvasGroup>("Bg", &W::BackgroundCanvasGroup);
     Picture(b, "Bg/Background", &W::Background).setActive(false);
     Picture(b, "Bg/AlphaInBackground", &W::AlphaInBackground).setActive(false);
+    // What the layer shows until the next background's picture has come.
+    b.part("Bg/AlphaInBackground").getComponent<Image>()->sprite = WindowBuilder<W>::spriteNamed("story_bg_blank");
     b.add<CanvasGroup>("Bg/AlphaInBackground", &W::AlphaInBackgroundCanvasGroup);
     b.add<Velmo::UI::TweenAlpha>("Bg/AlphaInBackground", &W::AlphaInBackgroundTweenA).setEnabled(false);
     Picture(b, "Bg/MirrorBackground", &W::MirrorBackground).setActive(false);

@@ -349,7 +349,7 @@ void BuildGuideWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
     // The darkening around the highlight shows only; the blocker above it takes the taps.
     b.fill("SelectFrameMask");
-    b.image("SelectFrameMask").raycastTarget = false;
+    b.image("SelectFrameMask", nullptr, "guide_select_mask").raycastTarget = false;
     b.part("SelectFrameMask", &W::SelectFrameMask).setActive(false);
     b.fill("TransparentMask");
     b.image("TransparentMask").color.a = 0.0f;
@@ -368,7 +368,7 @@ void BuildGuideWnd(SceneObject& root) {
     pulse.style = Velmo::UI::UITweener::Style::PingPongLoop;
     pulse.duration = 0.6f;
     pulse.setEnabled(false);
-    b.image("Arrow").raycastTarget = false;
+    b.image("Arrow", nullptr, "guide_arrow").raycastTarget = false;
     b.part("Arrow", &W::Arrow).setActive(false);
     b.image("MessageObj").raycastTarget = false;
     b.label("MessageObj/MessageText", &W::MessageText);

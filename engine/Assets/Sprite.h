@@ -13,9 +13,10 @@ namespace Velmo::Engine {
 class Sprite final : public Asset {
 public:
     // The native size of a sprite that stands in for art not loaded here (one made by name, by a
-    // builder line or an atlas): the size of the art cell it stands for, so that an image sized to
-    // its sprite keeps an area a finger can touch. An atlas may give its own cell size.
-    static constexpr Vector2 PlaceholderSize{64.0f, 64.0f};
+    // builder line or an atlas): none unless its atlas gives the size of the art cell it stands
+    // for (`SpriteAtlas::setPlaceholderSize`), so that an image a finger taps that is sized to its
+    // sprite keeps an area. Parts the layout sizes keep the sizes their builders give.
+    static constexpr Vector2 PlaceholderSize{};
     static std::shared_ptr<Sprite> Placeholder(std::string name, Vector2 size = PlaceholderSize) {
         return std::make_shared<Sprite>(std::move(name), size);
     }

@@ -117,6 +117,7 @@ SceneObject& Scene::instantiateImpl(const SceneObject& source, SceneObject* pare
     RemapVisitor remap(map);
     for (Component* c : cloned) c->visitAllRefs(remap);
     if (parent) parent->m_HoldsCopies = true;
+    copy->m_CopyRoot = true;
     SceneObject& ref = *copy;
     adopt(std::move(copy), parent);
     refreshSubtree(ref);
@@ -452,7 +453,7 @@ constexpr double ShownGrace = 0.5;
 void Scene::noteShown(SceneObject& object) {
     // Only parts of a registered asset: what code makes by hand has no asset to answer for it, and
     // a window's root shown by its create is answered for by its parts.
-    if (!object.assetPath().empty() || AssetAudit::PartName(object).empty()) return;
+    if (!object.assetPath().empty() || object.m_CopyRoot || AssetAudit::PartName(object).empty()) return;
     m_Shown.push_back({RefBase(&object), m_Time.unscaledTime});
 }
 

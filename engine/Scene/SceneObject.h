@@ -102,6 +102,9 @@ private:
     std::shared_ptr<const std::string> m_AssetPath;
     bool m_ActiveSelf = true;
     bool m_HoldsCopies = false;
+    // The root of a copy the code made of a template: like a window's root, its parts answer for
+    // what it shows.
+    bool m_CopyRoot = false;
     bool m_Destroying = false;
     int m_Layer = 0;
 };

@@ -6,7 +6,7 @@
 //
 //     void BuildHelpWnd(SceneObject& root) {
 //         WindowBuilder<HelpWnd> b(root);
-//         b.label("Panel/Title", &HelpWnd::Title, "T1013");
+//         b.label("Panel/Title", &HelpWnd::Title, "Help");
 //         b.button("Panel/CloseBtn", &HelpWnd::CloseWnd);
 //         b.object("Panel/Page2", &HelpWnd::Page2).setActive(false);
 //     }

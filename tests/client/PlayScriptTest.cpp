@@ -487,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedCase{"reply-withheld.play", 13, "ChangeMask(Clone)/MaskImage", "C2M_GetVitemForCode", 1},
         // The options window over home takes the tap on home's hero button and stays open.
         BlockedCase{"settings-over-home.play", 9,
-                    "MainCanvas/MainScreen(Clone)/MainWnd(Clone)/SettingWnd(Clone)/Blocker", nullptr, 0, "SettingWnd"},
+                    "MainCanvas/MainScreen(Clone)/MainWnd(Clone)/SettingWnd(Clone)/Panel/Push/Explore", nullptr, 0,
+                    "SettingWnd"},
         // The raid's week reward window, inside the raid page the guild window moves aside, takes
         // the tap on the page's challenge button past the page's edge and stays open.
         BlockedCase{"guild-raid-week-under-reward.play", 26,

@@ -56,7 +56,7 @@ protected:
 void BuildTinyWnd(SceneObject& root) {
     WindowBuilder<TinyWnd> b(root);
     b.object("Panel", &TinyWnd::Panel);
-    b.label("Panel/Title", &TinyWnd::Title, "T1013");
+    b.label("Panel/Title", &TinyWnd::Title, "Help");
     b.image("Panel/Bg", nullptr, "common_bg");
     b.button("Panel/OkBtn", &TinyWnd::ClickOk, &TinyWnd::OkBtn);
     root.setActive(false);
@@ -159,7 +159,7 @@ TEST(WindowBuilderTest, EveryFieldTheBuilderStoresPointsIntoEachCopy) {
     {
         WindowBuilder<FieldsWnd> b(*tmpl);
         b.object("Panel", &FieldsWnd::Panel);
-        b.label("Panel/Title", &FieldsWnd::Title, "T1");
+        b.label("Panel/Title", &FieldsWnd::Title, "Title");
         b.label("Panel/Caption", &FieldsWnd::Caption);
         b.image("Panel/Bg", &FieldsWnd::Bg);
         b.input("Panel/Name", &FieldsWnd::Name);

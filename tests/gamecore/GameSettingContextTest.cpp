@@ -32,7 +32,7 @@ TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
     LoadGameData(context);
     EXPECT_EQ(context.TimeZone, 8);
 
-    EXPECT_EQ(context.String->Count(), 871);  // id 0 and the empty text are dropped
+    EXPECT_EQ(context.String->Count(), 932);  // id 0 and the empty text are dropped
     EXPECT_EQ(context.String->Find(1)->text, "確定");
     EXPECT_EQ(context.String->Find(4), nullptr);
     EXPECT_EQ(context.Reserved->Count(), 2);

@@ -23,6 +23,7 @@
 #include "home/QuestManager.h"
 #include "home/ShowAchievement.h"
 #include "tests/engine/LiveTree.h"
+#include "ui/Atlases/Atlases.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "tests/stages/FatigueFixture.h"
 
@@ -94,6 +95,8 @@ protected:
         row->HeroType = type;
         row->OpenCondition = open;
         AddRow(GData::Settings().HeroBook, row);
+        // The hero-book atlases read the table anew, as after a load of the game data.
+        Atlases::TablesLoaded();
         return *row;
     }
     struct QuestRow {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Atlases/Atlases.h"
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
@@ -97,6 +98,8 @@ protected:
         row->Parameter1 = x;
         row->Parameter2 = y;
         AddRow(GData::Settings().AreaStage, row);
+        // The area atlases read the table's pictures anew, as after a load of the game data.
+        Atlases::TablesLoaded();
         return row.get();
     }
     static const StageSetting* Stage(uint32_t id, StageType type, uint32_t area, uint32_t before = 0, int32_t costAP = 5) {
