@@ -60,8 +60,12 @@ void AuditTemplate(SceneObject& root) {
         if (o->getComponents<Image>().size() > 1)
             AssetAudit::Report("part holds two images: " + AssetAudit::PartName(*o));
         for (const Label* label : o->getComponents<Label>())
-            if (IsTextId(label->text()))
-                AssetAudit::Report("label holds a text id: " + AssetAudit::PartName(*o) + " \"" + label->text() + "\"");
+            if (IsTextId(label->text())) {
+                // Appended in place: GCC 12 at -O3 misreads a chain of string joins as overlapping copies.
+                std::string gap = "label holds a text id: ";
+                gap.append(AssetAudit::PartName(*o)).append(" \"").append(label->text()).append("\"");
+                AssetAudit::Report(gap);
+            }
     }
 }
 

@@ -11,8 +11,11 @@ Label* StringSettingToText::Target() {
     if (!Text) Text = getComponent<Label>();
     // A text with no label to show it in: the asset left the label out.
     if (!Text)
-        if (std::string part = Velmo::Engine::AssetAudit::PartName(sceneObject()); !part.empty())
-            Velmo::Engine::AssetAudit::Report("text finds no label: " + part + " (text " + std::to_string(StringId) + ")");
+        if (std::string part = Velmo::Engine::AssetAudit::PartName(sceneObject()); !part.empty()) {
+            std::string gap = "text finds no label: ";
+            gap.append(part).append(" (text ").append(std::to_string(StringId)).append(")");
+            Velmo::Engine::AssetAudit::Report(gap);
+        }
     return Text.get();
 }
 
