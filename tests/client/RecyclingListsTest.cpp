@@ -63,18 +63,20 @@ namespace HitTest = Engine::HitTest;
 
 // Where a window's opener puts it: over the whole screen on the main canvas, or on the dialogs'
 // canvas over everything.
-enum class Under { MainCanvas, AlertCanvas };
+enum class ListUnder { MainCanvas, AlertCanvas };
 
 // A window by its interface asset, or by the builder of the template its host copies.
 struct ListWindow {
     const char* name;
-    Under under;
+    ListUnder under;
     std::string asset;
     void (*build)(SceneObject&) = nullptr;
 };
 
-ListWindow Asset(const char* name, Under under, std::string path) { return {name, under, std::move(path)}; }
-ListWindow Template(const char* name, void (*build)(SceneObject&)) { return {name, Under::MainCanvas, {}, build}; }
+ListWindow ListAsset(const char* name, ListUnder under, std::string path) { return {name, under, std::move(path)}; }
+ListWindow ListTemplate(const char* name, void (*build)(SceneObject&)) {
+    return {name, ListUnder::MainCanvas, {}, build};
+}
 
 // More data than any list shows at once; the cells stay as the template has them.
 class ManyCells : public Engine::Component, public Engine::RecyclingListSource {
@@ -97,7 +99,7 @@ protected:
     ~RecyclingListsTest() override { GData::Reset(); }
 
     SceneObject& Open(const ListWindow& w) {
-        SceneObject& parent = w.under == Under::MainCanvas ? *m_MainCanvas : *m_AlertCanvas;
+        SceneObject& parent = w.under == ListUnder::MainCanvas ? *m_MainCanvas : *m_AlertCanvas;
         if (w.build) {
             // The host window that copies the template covers the screen; the template is a part its
             // builder made, shared out in tiles until placed.
@@ -153,44 +155,44 @@ protected:
 
 TEST_F(RecyclingListsTest, EveryListShowsTheCellsItsAreaHolds) {
     const ListWindow windows[] = {
-        Asset("DrawCardRate", Under::AlertCanvas, DrawCardRate::Path),
-        Asset("BuyPointWnd", Under::AlertCanvas, BuyPointWnd::Path),
-        Template("BuyTreasureWnd", &BuildBuyTreasureWnd),
-        Template("ShopWnd", &BuildShopWnd),
-        Asset("TreasureInfoWnd", Under::AlertCanvas, TreasureInfoWnd::Path),
-        Asset("WarehouseWnd", Under::MainCanvas, WarehouseWnd::Path),
-        Template("BadgeStrengthenWnd", &BuildBadgeStrengthenWnd),
-        Template("BadgeView", &BuildBadgeView),
-        Template("CrystalView", &BuildCrystalView),
-        Template("HeroChangeBadge", &BuildHeroChangeBadge),
-        Template("HeroChangeCrystal", &BuildHeroChangeCrystal),
-        Template("CrystalCombineWnd", &BuildCrystalCombineWnd),
-        Template("CrystalResolveWnd", &BuildCrystalResolveWnd),
-        Template("HeroSelectList", &BuildHeroSelectList),
-        Template("HeroSelectWnd", &BuildHeroSelectWnd),
-        Template("SelectHeroWnd", &BuildSelectHeroWnd),
-        Asset("SelectExceedHeroWnd", Under::AlertCanvas, SelectExceedHeroWnd::Path),
-        Asset("HeroAttributeWnd", Under::MainCanvas, HeroAttributeWnd::Path),
-        Asset("HeroStrengthenSkillWnd", Under::MainCanvas, HeroStrengthenSkillWnd::Path),
-        Template("FavorabilityBuffWnd", &BuildFavorabilityBuffWnd),
-        Asset("EditTeamSelectWnd", Under::MainCanvas, EditTeamSelectWnd::Path),
-        Asset("SelectExploreHeroWnd", Under::AlertCanvas, SelectExploreHeroWnd::Path),
-        Template("TalkLogWnd", &BuildTalkLogWnd),
-        Asset("GiftBoxWnd", Under::MainCanvas, GiftBoxWnd::Path),
-        Asset("PerformanceWnd", Under::MainCanvas, PerformanceWnd::Path),
-        Asset("ChangeDesignation", Under::MainCanvas, ChangeDesignation::Path),
-        Template("QuestWnd", &BuildQuestWnd),
-        Template("ShowAchievement", &BuildShowAchievement),
-        Template("ChapterMenu", &BuildChapterMenu),
-        Template("SubchapterMenu", &BuildSubchapterMenu),
-        Asset("GuildCrusadeRankWnd", Under::AlertCanvas, GuildCrusadeRankWnd::Path),
-        Template("GuildInitialization", &BuildGuildInitialization),
-        Template("GuildMessageWnd", &BuildGuildMessageWnd),
-        Template("GuildCharacterListPage", &BuildGuildCharacterListPage),
-        Template("GuildCharacterListInApplyingPage", &BuildGuildCharacterListInApplyingPage),
-        Template("GuildCharacterListInInvitePage", &BuildGuildCharacterListInInvitePage),
-        Template("GuildCharacterListAlreadyInvitedPage", &BuildGuildCharacterListAlreadyInvitedPage),
-        Template("InviteRewardWnd", &BuildInviteRewardWnd),
+        ListAsset("DrawCardRate", ListUnder::AlertCanvas, DrawCardRate::Path),
+        ListAsset("BuyPointWnd", ListUnder::AlertCanvas, BuyPointWnd::Path),
+        ListTemplate("BuyTreasureWnd", &BuildBuyTreasureWnd),
+        ListTemplate("ShopWnd", &BuildShopWnd),
+        ListAsset("TreasureInfoWnd", ListUnder::AlertCanvas, TreasureInfoWnd::Path),
+        ListAsset("WarehouseWnd", ListUnder::MainCanvas, WarehouseWnd::Path),
+        ListTemplate("BadgeStrengthenWnd", &BuildBadgeStrengthenWnd),
+        ListTemplate("BadgeView", &BuildBadgeView),
+        ListTemplate("CrystalView", &BuildCrystalView),
+        ListTemplate("HeroChangeBadge", &BuildHeroChangeBadge),
+        ListTemplate("HeroChangeCrystal", &BuildHeroChangeCrystal),
+        ListTemplate("CrystalCombineWnd", &BuildCrystalCombineWnd),
+        ListTemplate("CrystalResolveWnd", &BuildCrystalResolveWnd),
+        ListTemplate("HeroSelectList", &BuildHeroSelectList),
+        ListTemplate("HeroSelectWnd", &BuildHeroSelectWnd),
+        ListTemplate("SelectHeroWnd", &BuildSelectHeroWnd),
+        ListAsset("SelectExceedHeroWnd", ListUnder::AlertCanvas, SelectExceedHeroWnd::Path),
+        ListAsset("HeroAttributeWnd", ListUnder::MainCanvas, HeroAttributeWnd::Path),
+        ListAsset("HeroStrengthenSkillWnd", ListUnder::MainCanvas, HeroStrengthenSkillWnd::Path),
+        ListTemplate("FavorabilityBuffWnd", &BuildFavorabilityBuffWnd),
+        ListAsset("EditTeamSelectWnd", ListUnder::MainCanvas, EditTeamSelectWnd::Path),
+        ListAsset("SelectExploreHeroWnd", ListUnder::AlertCanvas, SelectExploreHeroWnd::Path),
+        ListTemplate("TalkLogWnd", &BuildTalkLogWnd),
+        ListAsset("GiftBoxWnd", ListUnder::MainCanvas, GiftBoxWnd::Path),
+        ListAsset("PerformanceWnd", ListUnder::MainCanvas, PerformanceWnd::Path),
+        ListAsset("ChangeDesignation", ListUnder::MainCanvas, ChangeDesignation::Path),
+        ListTemplate("QuestWnd", &BuildQuestWnd),
+        ListTemplate("ShowAchievement", &BuildShowAchievement),
+        ListTemplate("ChapterMenu", &BuildChapterMenu),
+        ListTemplate("SubchapterMenu", &BuildSubchapterMenu),
+        ListAsset("GuildCrusadeRankWnd", ListUnder::AlertCanvas, GuildCrusadeRankWnd::Path),
+        ListTemplate("GuildInitialization", &BuildGuildInitialization),
+        ListTemplate("GuildMessageWnd", &BuildGuildMessageWnd),
+        ListTemplate("GuildCharacterListPage", &BuildGuildCharacterListPage),
+        ListTemplate("GuildCharacterListInApplyingPage", &BuildGuildCharacterListInApplyingPage),
+        ListTemplate("GuildCharacterListInInvitePage", &BuildGuildCharacterListInInvitePage),
+        ListTemplate("GuildCharacterListAlreadyInvitedPage", &BuildGuildCharacterListAlreadyInvitedPage),
+        ListTemplate("InviteRewardWnd", &BuildInviteRewardWnd),
     };
 
     std::string shortLists;
