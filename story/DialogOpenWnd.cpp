@@ -46,8 +46,11 @@ void BuildDialogOpenWnd(SceneObject& root) {
     b.input("Panel/InputSecondDialog", &DialogOpenWnd::InputSecondDialog);
     b.label("Panel/InputSecondDialog/Placeholder", &DialogOpenWnd::SecondHint);
     b.label("Panel/Message", &DialogOpenWnd::Message);
+    b.image("Panel/StartBtn", nullptr, "dialog_open_start_btn");
     b.button("Panel/StartBtn", &DialogOpenWnd::ClickStart);
+    b.image("Panel/ReloadBtn", nullptr, "dialog_open_reload_btn");
     b.button("Panel/ReloadBtn", &DialogOpenWnd::ReloadXml);
+    b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &DialogOpenWnd::CloseWnd);
     root.setActive(false);
 }
