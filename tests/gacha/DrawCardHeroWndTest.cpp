@@ -185,7 +185,8 @@ TEST_F(DrawCardHeroWndSpritesTest, TheFigureWalksAndAFingerSwitchesToStyleBByIts
 // still loading at the close, whether it ends after the window has gone or in the frame of the
 // close: once it has closed, each path's count stands where it stood before it opened.
 TEST_F(DrawCardHeroWndSpritesTest, EveryLoadIsGivenBackOnceAFigureThatDidNotComeOrStillLoadedIncluded) {
-    // A set that loads while `loading` is set, then comes with a frame or empty.
+    // Stands in for the bundle: the load waits until the test lifts `loading`, then hands over one
+    // frame, or none for a set whose bundle lacks it.
     class Figure final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
     public:
         Figure(const bool& loading, bool frames) : m_Loading(loading), m_Frames(frames) {}
