@@ -46,5 +46,9 @@ void BuildBoxOpen(SceneObject& root) {
     WindowBuilder<BoxOpen> b(root);
     b.add<SpriteRenderer>("Box").sprite = WindowBuilder<BoxOpen>::spriteNamed("BoxOpen");
     auto& animator = b.add<Animator>("", &BoxOpen::BoxOpenAnimator);
-    animator.addState({BoxOpen::OpenState, 1.2f, false, {{0.25f, "PlaySound", BoxOpen::OpenClip}, {1.0f, "PlayEnd", ""}}});
+    animator.addState(
+        {BoxOpen::OpenState,
+         1.2f,
+         false,
+         {AnimationEvent::Key(0.25f, "PlaySound", BoxOpen::OpenClip), AnimationEvent::Key(1.0f, "PlayEnd")}});
 }

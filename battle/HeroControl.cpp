@@ -545,7 +545,7 @@ BuffEffectAnimator& BuildStatusIcon(WindowBuilder<HeroControl>& b, const std::st
     b.image(path, nullptr, "BuffEffect_" + word);
     SceneObject& icon = b.part(path);
     Animator& animator = icon.addComponent<Animator>();
-    animator.addState({word, 1.0f, false, {{1.0f, "AnimatorEnd", ""}}});
+    animator.addState({word, 1.0f, false, {AnimationEvent::Key(1.0f, "AnimatorEnd")}});
     BuffEffectAnimator& effect = icon.addComponent<BuffEffectAnimator>();
     WindowBuilder<HeroControl>::bind(effect, &BuffEffectAnimator::Ani, animator);
     return effect;

@@ -107,8 +107,11 @@ void BuildSetIn(SceneObject& root, bool reverse) {
     sprite("HeroPic", &SetIn::m_HeroPic, "", 2);
     sprite("SkillName", &SetIn::m_SkillName, "", 3);
     // In at once, out after a second and a half, gone at two: the cut-scene's own end also removes it.
-    b.add<Animator>("").addState(
-        {ShowState, 2.0f, false, {{0.0f, "Show", ""}, {0.75f, "Hide", ""}, {1.0f, "DeleteObj", ""}}});
+    b.add<Animator>("").addState({ShowState,
+                                  2.0f,
+                                  false,
+                                  {AnimationEvent::Key(0.0f, "Show"), AnimationEvent::Key(0.75f, "Hide"),
+                                   AnimationEvent::Key(1.0f, "DeleteObj")}});
     if (reverse) root.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
     root.setActive(false);
 }

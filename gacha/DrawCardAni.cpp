@@ -32,20 +32,14 @@ constexpr RevealState RevealStates[] = {
 constexpr const char* EndStates[] = {"p11", "p12", "p13", "p14", "p15"};
 constexpr float DialogGrowSeconds = 0.3f;
 
-AnimationEvent ShowDialogKey(float at, float growSeconds) {
-    AnimationEvent key;
-    key.normalizedTime = at;
-    key.functionName = "ShowDialog";
-    key.floatParameter = growSeconds;
-    return key;
-}
-
 void BuildDrawCardAniAsset(SceneObject& root) {
     WindowBuilder<DrawCardAni> b(root);
     Animator& ani = b.add<Animator>("", &DrawCardAni::m_Ani);
     for (const RevealState& state : RevealStates)
-        ani.addState({state.name, state.seconds, false, {ShowDialogKey(state.dialogAt, DialogGrowSeconds)}});
-    for (const char* state : EndStates) ani.addState({state, 0.5f, false, {ShowDialogKey(0.0f, 0.0f)}});
+        ani.addState(
+            {state.name, state.seconds, false, {AnimationEvent::Key(state.dialogAt, "ShowDialog", DialogGrowSeconds)}});
+    for (const char* state : EndStates)
+        ani.addState({state, 0.5f, false, {AnimationEvent::Key(0.0f, "ShowDialog", 0.0f)}});
     // The idle loops between the reveals carry no key frame.
     for (const char* state : {"p2", "p4", "p6", "p8", "p10"}) ani.addState({state, 1.0f, true, {}});
     b.image("SSRBackground", &DrawCardAni::m_SSRBackground, "SSRBackground");

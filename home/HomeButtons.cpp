@@ -329,7 +329,7 @@ void MainWnd::SallyCloud(SceneObject* parent) {
     CloudAni& cloud = ComponentExtension::Duplicate(*source, parent, false);
     cloud.sceneObject().setActive(true);
     cloud.IntoEndAction = Kit::Bound(*this, &MainWnd::CloudIntoEnd);
-    if (cloud.Animator) cloud.Animator->play("P1");
+    if (cloud.Animator) cloud.Animator->play(CloudAni::IntoState);
     MainScreen::SetCloud(&cloud);
 }
 

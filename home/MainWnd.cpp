@@ -59,36 +59,9 @@ namespace {
 
 using W = MainWnd;
 
-AnimationEvent Key(float time, const char* function, const char* parameter = "") {
-    AnimationEvent event;
-    event.normalizedTime = time;
-    event.functionName = function;
-    event.stringParameter = parameter;
-    return event;
-}
-
-// The curtain before the world map: "P1" covers the screen, the map plays the opening state. Its
-// mask takes every touch until the curtain has closed over home.
-CloudAni& BuildHomeCloud(SceneObject& object, std::string_view sprite) {
-    object.transform().setRectMode(Transform::RectMode::Fill);
-    Image& picture = object.addComponent<Image>();
-    picture.sprite = WindowBuilder<W>::spriteNamed(sprite);
-    picture.raycastTarget = false;
-    SceneObject& mask = object.createChild("Mask");
-    mask.transform().setRectMode(Transform::RectMode::Fill);
-    mask.addComponent<Image>().sprite = WindowBuilder<W>::spriteNamed("common_mask");
-    auto& animator = object.addComponent<Animator>();
-    // The wind blows as the curtain closes and again as it opens.
-    animator.addState({"P1", 0.5f, false, {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(1.0f, "IntoEnd")}});
-    animator.addState({CloudAni::OutState,
-                       0.5f,
-                       false,
-                       {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
-    auto& cloud = object.addComponent<CloudAni>();
-    WindowBuilder<W>::bind(cloud, &CloudAni::Animator, animator);
-    WindowBuilder<W>::bind(cloud, &CloudAni::Mask, mask);
-    return cloud;
-}
+// The curtains before the world map; their masks take every touch until the curtain has closed
+// over home.
+CloudAni::Look HomeCloud(std::string sprite) { return {.clouds = {{"", std::move(sprite)}}}; }
 
 void BuildBannerCheckBox(SceneObject& root) {
     WindowBuilder<CheckBox> b(root);
@@ -235,8 +208,8 @@ void BuildMainWnd(SceneObject& root) {
     press("ClickHeroBtnAni", &W::ClickHeroBtnAni, "main_icon_hero", 0.5f);
     press("ClickQuestBtnAni", &W::ClickQuestBtnAni, "main_icon_quest", 0.5f);
     press("ClicExploreAni", &W::ClicExploreAni, "main_icon_explore", 0.5f);
-    b.bind(&W::DayCloudPrefab, BuildHomeCloud(b.object("Templates/DayCloud"), "main_cloud_day"));
-    b.bind(&W::NightCloudPrefab, BuildHomeCloud(b.object("Templates/NightCloud"), "main_cloud_night"));
+    b.bind(&W::DayCloudPrefab, CloudAni::Build(b.object("Templates/DayCloud"), HomeCloud("main_cloud_day")));
+    b.bind(&W::NightCloudPrefab, CloudAni::Build(b.object("Templates/NightCloud"), HomeCloud("main_cloud_night")));
     b.bindTemplate("Templates/CheckBox", BuildBannerCheckBox, &W::CheckBoxPrefab);
 
     W& wnd = b.window();

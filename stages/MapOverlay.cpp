@@ -47,32 +47,11 @@ const std::string MapOverlay::Path = WindowPath::InBundles("GUI/Map/MapOverlay")
 
 namespace {
 
-AnimationEvent Key(float time, const char* function, const char* parameter = "") {
-    AnimationEvent event;
-    event.normalizedTime = time;
-    event.functionName = function;
-    event.stringParameter = parameter;
-    return event;
-}
-
-// A curtain of two cloud banks over the screen; its mask keeps taps off the map until the banks part.
-Ref<CloudAni> BuildCloud(WindowBuilder<MapOverlay>& b, const std::string& path, const std::string& look) {
-    SceneObject& object = b.fill(path);
-    for (const char* side : {"Left", "Right"})
-        b.image(path + "/Clouds/" + side, nullptr, "Cloud_" + look + "_" + side).raycastTarget = false;
-    b.fill(path + "/Mask");
-    b.image(path + "/Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.0f);
-    auto& animator = object.addComponent<Animator>();
-    // The wind blows as the curtain closes and again as it opens.
-    animator.addState({"P1", 0.5f, false, {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(1.0f, "IntoEnd")}});
-    animator.addState({CloudAni::OutState,
-                       0.5f,
-                       false,
-                       {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
-    auto& cloud = object.addComponent<CloudAni>();
-    WindowBuilder<MapOverlay>::bind(cloud, &CloudAni::Animator, animator);
-    WindowBuilder<MapOverlay>::bind(cloud, &CloudAni::Mask, b.part(path + "/Mask"));
-    return &cloud;
+// A curtain of two cloud banks over the screen; its clear mask keeps taps off the map until the
+// banks part.
+CloudAni::Look MapCloud(const std::string& look) {
+    return {.clouds = {{"Clouds/Left", "Cloud_" + look + "_Left"}, {"Clouds/Right", "Cloud_" + look + "_Right"}},
+            .maskColor = Color(0.0f, 0.0f, 0.0f, 0.0f)};
 }
 
 void BuildMapOverlay(SceneObject& root) {
@@ -102,8 +81,8 @@ void BuildMapOverlay(SceneObject& root) {
     b.object("Templates").setActive(false);
     // Its parent is hidden; copies are shown as they are placed.
     b.bindTemplate("Templates/AreaStage", &AreaStage::Build, &MapOverlay::AreaStagePrefab).sceneObject().setActive(true);
-    b.bind(&MapOverlay::DayCloundAni, *BuildCloud(b, "Templates/DayCloud", "Day"));
-    b.bind(&MapOverlay::NightCloudAni, *BuildCloud(b, "Templates/NightCloud", "Night"));
+    b.bind(&MapOverlay::DayCloundAni, CloudAni::Build(b.object("Templates/DayCloud"), MapCloud("Day")));
+    b.bind(&MapOverlay::NightCloudAni, CloudAni::Build(b.object("Templates/NightCloud"), MapCloud("Night")));
     b.window().BGM = std::make_shared<AudioClip>("MapBgm", 120.0f);
     root.setActive(false);
 }
@@ -543,7 +522,7 @@ Routine MapOverlay::ChangeDegree(AreaStageDegree degree) {
     Ref<CloudAni> cloud;
     if (source && GData::AlertCanvas) {
         cloud = &scene()->instantiate(*source, GData::AlertCanvas.get());
-        if (cloud->Animator) cloud->Animator->play("P1");
+        if (cloud->Animator) cloud->Animator->play(CloudAni::IntoState);
     }
     auto covered = std::make_shared<bool>(!cloud);
     if (cloud) cloud->IntoEndAction = [covered] { *covered = true; };

@@ -31,7 +31,7 @@ void BuildStageSkip2(SceneObject& root) {
     AnimatorState state;
     state.name = StageSkip2::StateName;
     state.length = 1.2f;
-    state.events = {{0.4f, "PlaySound", {}, 0.0f}, {1.0f, "AniEnd", {}, 0.0f}};
+    state.events = {AnimationEvent::Key(0.4f, "PlaySound"), AnimationEvent::Key(1.0f, "AniEnd")};
     animator.addState(std::move(state));
     b.bind(&StageSkip2::Animator, animator);
     b.image("Effect");

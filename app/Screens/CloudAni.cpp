@@ -18,30 +18,27 @@ const bool g_WindRegistered = [] {
     return true;
 }();
 
-AnimationEvent Key(float time, const char* function, const char* parameter = "") {
-    AnimationEvent event;
-    event.normalizedTime = time;
-    event.functionName = function;
-    event.stringParameter = parameter;
-    return event;
-}
-
 }  // namespace
 
-CloudAni& CloudAni::Build(SceneObject& object, std::string_view clouds) {
+CloudAni& CloudAni::Build(SceneObject& object, const Look& look) {
+    object.transform().setRectMode(Transform::RectMode::Fill);
     WindowBuilder<CloudAni> b(object);
-    const std::string name(clouds);
-    // Under the clouds: the screen behind the curtain takes no touch while it is closed.
-    b.image("Mask", nullptr, "cloud_mask_" + name);
+    for (const Picture& cloud : look.clouds) {
+        Image& picture = b.image(cloud.part, nullptr, cloud.sprite);
+        picture.raycastTarget = false;
+    }
+    b.image("Mask", nullptr, look.mask).color = look.maskColor;
     b.fill("Mask");
     b.part("Mask", &CloudAni::Mask);
-    b.image("Clouds/Left", nullptr, "cloud_left_" + name);
-    b.image("Clouds/Right", nullptr, "cloud_right_" + name);
     auto& animator = b.add<Velmo::Engine::Animator>("", &CloudAni::Animator);
     // The wind blows as the curtain closes and again as it opens.
-    animator.addState({IntoState, 0.5f, false, {Key(0.1f, "PlaySound", WindClip), Key(1.0f, "IntoEnd")}});
     animator.addState(
-        {OutState, 0.5f, false, {Key(0.1f, "PlaySound", WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
+        {IntoState, 0.5f, false, {AnimationEvent::Key(0.1f, "PlaySound", WindClip), AnimationEvent::Key(1.0f, "IntoEnd")}});
+    animator.addState({OutState,
+                       0.5f,
+                       false,
+                       {AnimationEvent::Key(0.1f, "PlaySound", WindClip), AnimationEvent::Key(0.2f, "CloseMask"),
+                        AnimationEvent::Key(1.0f, "CloseObj")}});
     return b.window();
 }
 

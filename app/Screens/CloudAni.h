@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "engine/Assets/AssetRef.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AudioClip.h"
+#include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
@@ -32,10 +34,22 @@ public:
     std::function<void()> OutEndAction;
     std::shared_ptr<SoundPlayer> PlayWind;
 
-    // Builds a curtain template on `object`: its clouds, the mask that covers the screen (and takes
-    // its touches) until the opening clip hides it, and the animator with the two clips. `clouds`
-    // names the pictures ("day", "night").
-    static CloudAni& Build(Velmo::Engine::SceneObject& object, std::string_view clouds);
+    // How a curtain looks: its cloud pictures, each at a part of its own ("" is the curtain
+    // itself), and the mask over them that takes the screen's touches until the opening clip
+    // hides it.
+    struct Picture {
+        std::string part;
+        std::string sprite;
+    };
+    struct Look {
+        std::vector<Picture> clouds;
+        std::string mask = "common_mask";
+        Velmo::Engine::Color maskColor = Velmo::Engine::Color::white();
+    };
+
+    // Builds a curtain template on `object`, covering what it is copied under: its clouds, which
+    // take no touch, its mask and the animator with the closing and the opening clip.
+    static CloudAni& Build(Velmo::Engine::SceneObject& object, const Look& look);
 
     void Out(std::function<void()> endAction);
 

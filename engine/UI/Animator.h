@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Velmo::Engine {
@@ -18,6 +19,14 @@ struct AnimationEvent {
     std::string functionName;
     std::string stringParameter;
     float floatParameter = 0.0f;
+
+    // A key frame at `time` (normalised) calling `function` with its text or number.
+    static AnimationEvent Key(float time, std::string function, std::string text = {}) {
+        return {time, std::move(function), std::move(text), 0.0f};
+    }
+    static AnimationEvent Key(float time, std::string function, float number) {
+        return {time, std::move(function), {}, number};
+    }
 };
 
 // Components on the animator's object receive its key-frame events.

@@ -19,7 +19,7 @@ class CloudAniTest : public testing::Test {
 protected:
     CloudAniTest() {
         GData::Reset();
-        m_Cloud = &CloudAni::Build(m_Scene.createObject("DayCloud"), "day");
+        m_Cloud = &CloudAni::Build(m_Scene.createObject("DayCloud"), m_Look);
     }
     // The gaps earlier tests recorded stay recorded; this test answers for its own.
     ~CloudAniTest() override {
@@ -29,6 +29,9 @@ protected:
     }
 
     const std::vector<std::string> m_GapsBefore = Engine::AssetAudit::Reports();
+    // Two banks over a clear mask, as the map's curtain has them.
+    const CloudAni::Look m_Look{.clouds = {{"Clouds/Left", "cloud_left_day"}, {"Clouds/Right", "cloud_right_day"}},
+                                .maskColor = Engine::Color(0.0f, 0.0f, 0.0f, 0.0f)};
     Engine::Scene m_Scene;
     CloudAni* m_Cloud = nullptr;
 };
@@ -36,21 +39,36 @@ protected:
 TEST_F(CloudAniTest, TheCurtainDrawsItsCloudsAndItsMaskCoversTheScreen) {
     ASSERT_TRUE(m_Cloud->Animator);
     ASSERT_TRUE(m_Cloud->Mask);
+    EXPECT_EQ(m_Cloud->sceneObject().transform().rectMode(), Engine::Transform::RectMode::Fill)
+        << "a copy covers what it is copied under";
     const auto& mask = At<Engine::Image>(*m_Cloud, "Mask");
     ASSERT_NE(mask.sprite, nullptr);
-    EXPECT_EQ(mask.sprite->name(), "cloud_mask_day");
+    EXPECT_EQ(mask.sprite->name(), "common_mask");
+    EXPECT_EQ(mask.color.a, 0.0f) << "the look's clear mask";
     EXPECT_TRUE(mask.raycastTarget) << "the screen behind the closed curtain takes no touch";
     EXPECT_EQ(ObjectAt(*m_Cloud, "Mask").transform().rectMode(), Engine::Transform::RectMode::Fill);
-    for (const char* side : {"Clouds/Left", "Clouds/Right"})
-        EXPECT_NE(At<Engine::Image>(*m_Cloud, side).sprite, nullptr);
+    for (const auto& [part, sprite] : m_Look.clouds) {
+        const auto& cloud = At<Engine::Image>(*m_Cloud, part);
+        ASSERT_NE(cloud.sprite, nullptr) << part;
+        EXPECT_EQ(cloud.sprite->name(), sprite);
+        EXPECT_FALSE(cloud.raycastTarget) << part << " leaves the touch to the mask";
+    }
     m_Cloud->CloseMask();
     EXPECT_FALSE(m_Cloud->Mask->activeSelf());
 }
 
+// Home's curtain is one picture on the curtain itself.
+TEST_F(CloudAniTest, ACloudOnTheCurtainItselfDrawsThere) {
+    CloudAni& cloud = CloudAni::Build(m_Scene.createObject("NightCloud"), {.clouds = {{"", "main_cloud_night"}}});
+    const auto* picture = cloud.sceneObject().getComponent<Engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_EQ(picture->sprite->name(), "main_cloud_night");
+    EXPECT_FALSE(picture->raycastTarget);
+}
+
 TEST_F(CloudAniTest, AWindNothingRegistersIsReportedAndNotPlayed) {
-    Engine::AnimationEvent gust;
-    gust.functionName = "PlaySound";
-    gust.stringParameter = "Sound/CloudWnid";
+    Engine::AnimationEvent gust = Engine::AnimationEvent::Key(0.1f, "PlaySound", "Sound/CloudWnid");
     m_Cloud->onAnimationEvent(gust);
     EXPECT_FALSE(m_Cloud->PlayWind);
     const auto reports = Engine::AssetAudit::Reports();

@@ -14,14 +14,6 @@ namespace {
 using Engine::AnimationEvent;
 using Engine::AnimatorState;
 
-AnimationEvent Key(float normalizedTime, std::string function, std::string parameter = {}) {
-    AnimationEvent event;
-    event.normalizedTime = normalizedTime;
-    event.functionName = std::move(function);
-    event.stringParameter = std::move(parameter);
-    return event;
-}
-
 class CloudAniTest : public ScreenHubFixture {
 protected:
     CloudAniTest() {
@@ -33,12 +25,13 @@ protected:
         m_Clock.frames(1);
         Engine::SceneObject& object = GData::MainCanvas->createChild("Cloud");
         auto& animator = object.addComponent<Engine::Animator>();
-        animator.addState(AnimatorState{"P1", 0.5f, false, {Key(1.0f, "IntoEnd")}});
-        animator.addState(AnimatorState{CloudAni::OutState,
-                                        1.0f,
-                                        false,
-                                        {Key(0.1f, "PlaySound", "Sound/Wind"), Key(0.2f, "CloseMask"),
-                                         Key(0.3f, "PlaySound", "Sound/Wind"), Key(1.0f, "CloseObj")}});
+        animator.addState(AnimatorState{"P1", 0.5f, false, {AnimationEvent::Key(1.0f, "IntoEnd")}});
+        animator.addState(AnimatorState{
+            CloudAni::OutState,
+            1.0f,
+            false,
+            {AnimationEvent::Key(0.1f, "PlaySound", "Sound/Wind"), AnimationEvent::Key(0.2f, "CloseMask"),
+             AnimationEvent::Key(0.3f, "PlaySound", "Sound/Wind"), AnimationEvent::Key(1.0f, "CloseObj")}});
         m_Cloud = &object.addComponent<CloudAni>();
         m_Cloud->Animator = &animator;
         m_Cloud->Mask = &object.createChild("Mask");

@@ -192,9 +192,11 @@ TEST(AnimatorTest, PlaysStatesFiresKeyFramesAndEnds) {
     SceneObject& o = scene.createObject("Cloud");
     auto& receiver = o.addComponent<CloudReceiver>();
     auto& animator = o.addComponent<Animator>();
-    animator.addState({"P1", 1.0f, false, {{0.0f, "PlaySound", "wind"}, {1.0f, "IntoEnd", ""}}});
-    animator.addState({"P3", 2.0f, false, {{0.5f, "CloseMask", ""}, {1.0f, "CloseObj", ""}}});
-    animator.addState({"Idle", 1.0f, true, {{0.5f, "Blink", ""}}});
+    animator.addState(
+        {"P1", 1.0f, false, {AnimationEvent::Key(0.0f, "PlaySound", "wind"), AnimationEvent::Key(1.0f, "IntoEnd")}});
+    animator.addState(
+        {"P3", 2.0f, false, {AnimationEvent::Key(0.5f, "CloseMask"), AnimationEvent::Key(1.0f, "CloseObj")}});
+    animator.addState({"Idle", 1.0f, true, {AnimationEvent::Key(0.5f, "Blink")}});
     std::vector<std::string> ended;
     animator.onStateEnd.addListener([&](const std::string& s) { ended.push_back(s); });
 
