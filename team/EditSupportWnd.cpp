@@ -116,8 +116,10 @@ void BuildEditSupportWnd(SceneObject& root) {
     WindowBuilder<EditSupportWnd> b(root);
     b.object("DarkOverlay", &EditSupportWnd::DarkOverlay).setActive(false);
     b.object("Cards", &EditSupportWnd::CardParent);
+    EditSupportWnd& wnd = b.window();
+    TeamHeroes::BuildSwitchLooks(wnd);
     TeamHeroes::SetSwitchLook(&b.button("DetailBtn", &EditSupportWnd::ClickDetailBtn, &EditSupportWnd::DetailBtn),
-                              false, TeamHeroes::OrangeSwitch, TeamHeroes::BlueSwitch);
+                              false, wnd.OrangeBtns, wnd.BlueBtns);
 }
 
 namespace {

@@ -51,7 +51,8 @@ public:
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> CardParent{"EditSupportWnd.CardParent"};
     Velmo::Engine::AssetRef<Velmo::Engine::SceneObject> DarkOverlay{"EditSupportWnd.DarkOverlay"};
     Velmo::Engine::AssetRef<Velmo::Engine::Button> DetailBtn{"EditSupportWnd.DetailBtn"};
-    TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::BlueSwitch, OrangeBtns = TeamHeroes::OrangeSwitch;
+    TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::SwitchLooks("EditSupportWnd.BlueBtns");
+    TeamHeroes::SwitchSprites OrangeBtns = TeamHeroes::SwitchLooks("EditSupportWnd.OrangeBtns");
 
     SupportHeroObj* Card(Element element) const;
     void SetHeroObj();

@@ -349,9 +349,10 @@ void BuildEditTeam(SceneObject& root) {
     b.image("Name/EditBtn", nullptr, "team_name_edit");
     b.button("Name/EditBtn", &EditTeam::ClickEditBtn);
     b.label("TotalCost", &EditTeam::TotalCost, "");
+    TeamHeroes::BuildSwitchLooks(b.window());
     for (Button* mode : {&b.button("DetailBtn", &EditTeam::ClickDetailBtn, &EditTeam::DetailBtn),
                          &b.button("SwitchPosBtn", &EditTeam::ClickCanDrag, &EditTeam::SwitchPosBtn)})
-        TeamHeroes::SetSwitchLook(mode, false, TeamHeroes::OrangeSwitch, TeamHeroes::BlueSwitch);
+        TeamHeroes::SetSwitchLook(mode, false, b.window().OrangeBtns, b.window().BlueBtns);
     b.image("ClearBtn", nullptr, "team_clear_btn");
     b.button("ClearBtn", &EditTeam::ClickClearBtn);
     b.image("AutoBtn", nullptr, "team_auto_btn");

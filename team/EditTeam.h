@@ -49,7 +49,8 @@ public:
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> ElementBtns, RankBtns, AutoEffectBtns;
     Velmo::Engine::AssetRef<Velmo::Engine::Button> DetailBtn{"EditTeam.DetailBtn"};
     Velmo::Engine::AssetRef<Velmo::Engine::Button> SwitchPosBtn{"EditTeam.SwitchPosBtn"};
-    TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::BlueSwitch, OrangeBtns = TeamHeroes::OrangeSwitch;
+    TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::SwitchLooks("EditTeam.BlueBtns");
+    TeamHeroes::SwitchSprites OrangeBtns = TeamHeroes::SwitchLooks("EditTeam.OrangeBtns");
 
     // The text 3161 with the colour ("FF0000" only above the limit), the total and the limit.
     static std::string CostText(int32_t total, int32_t limit);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/AssetRef.h"
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/Sprite.h"
@@ -25,6 +26,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/WindowBuilder.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -64,12 +66,21 @@ Percent PercentOf(float value);
 // The format text with the sign text and the whole percent as its two arguments.
 std::string PercentText(uint32_t formatText, float value);
 
-// A mode switch's normal and pressed looks.
-using SwitchSprites = std::array<std::shared_ptr<Velmo::Engine::Sprite>, 2>;
-inline const SwitchSprites BlueSwitch = {std::make_shared<Velmo::Engine::Sprite>("btn_blue_n"),
-                                         std::make_shared<Velmo::Engine::Sprite>("btn_blue_c")};
-inline const SwitchSprites OrangeSwitch = {std::make_shared<Velmo::Engine::Sprite>("btn_orange_n"),
-                                           std::make_shared<Velmo::Engine::Sprite>("btn_orange_c")};
+// A mode switch's normal and pressed looks, asset fields of the window that shows the switch.
+using SwitchSprites = std::array<Velmo::Engine::AssetField<Velmo::Engine::Sprite>, 2>;
+inline SwitchSprites SwitchLooks(const char* field) {
+    return {Velmo::Engine::AssetField<Velmo::Engine::Sprite>{field},
+            Velmo::Engine::AssetField<Velmo::Engine::Sprite>{field}};
+}
+// Fills a window's blue and orange switch looks as its asset holds them.
+template <class W>
+void BuildSwitchLooks(W& window) {
+    using B = Velmo::Engine::WindowBuilder<W>;
+    window.BlueBtns[0] = B::spriteNamed("btn_blue_n");
+    window.BlueBtns[1] = B::spriteNamed("btn_blue_c");
+    window.OrangeBtns[0] = B::spriteNamed("btn_orange_n");
+    window.OrangeBtns[1] = B::spriteNamed("btn_orange_c");
+}
 // The orange pair while the mode is on, the blue one while off: the first as the picture and the
 // disabled look, the second as the highlighted and pressed ones.
 void SetSwitchLook(Velmo::Engine::Button* button, bool on, const SwitchSprites& orange, const SwitchSprites& blue);
