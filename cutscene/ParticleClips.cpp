@@ -62,8 +62,6 @@ void ParticleFadeBehaviour::onBehaviourPlay(const FrameInfo&) {
         if (!record || !record->Particle) continue;
         for (ParticleSystemRenderer* renderer :
              record->Particle->sceneObject().getComponentsInChildren<ParticleSystemRenderer>()) {
-            // Its own material from here on, so that renderers sharing the source keep theirs.
-            if (renderer->material) renderer->material = std::make_shared<Material>(*renderer->material);
             ParticleExtensions::FadeAlpha(renderer, m_Asset->m_StartAlpha);
             m_Particles.emplace_back(renderer);
         }

@@ -757,7 +757,7 @@ void DrawCardWnd::BackToMainWnd() {
 
 Routine DrawCardWnd::EffectAlpha(Ref<ParticleSystem> effect, float delTime, float start, float end) {
     if (!effect) co_return;
-    const auto renderers = GachaEffects::OwnRenderers(effect->sceneObject());
+    const auto renderers = GachaEffects::Renderers(effect->sceneObject());
     const float begin = sceneObject().scene()->time().time;
     while (true) {
         const float t = sceneObject().scene()->time().time - begin;

@@ -273,7 +273,7 @@ Routine DrawScreen::DoorSound() {
 
 Routine DrawScreen::ParticleFadeOut(Particle particle, float timeSpan, bool isDelete) {
     if (!particle) co_return;
-    const auto renderers = GachaEffects::OwnRenderers(particle->sceneObject());
+    const auto renderers = GachaEffects::Renderers(particle->sceneObject());
     const float start = sceneObject().scene()->time().time;
     while (true) {
         const float t = sceneObject().scene()->time().time - start;

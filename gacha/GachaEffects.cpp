@@ -17,12 +17,10 @@ ParticleSystem& BuildParticle(SceneObject& effect) {
     return system;
 }
 
-std::vector<Ref<ParticleSystemRenderer>> OwnRenderers(SceneObject& effect) {
+std::vector<Ref<ParticleSystemRenderer>> Renderers(SceneObject& effect) {
     std::vector<Ref<ParticleSystemRenderer>> renderers;
-    for (ParticleSystemRenderer* r : effect.getComponentsInChildren<ParticleSystemRenderer>(true)) {
-        if (r->material) r->material = std::make_shared<Material>(*r->material);
+    for (ParticleSystemRenderer* r : effect.getComponentsInChildren<ParticleSystemRenderer>(true))
         renderers.emplace_back(r);
-    }
     return renderers;
 }
 

@@ -1,6 +1,5 @@
 // The particle effects of the draw and shop assets: an effect template is a particle system with
-// a renderer and a placeholder material, so that it draws and its fades act on something; a copy being faded takes its own material, so that the template and the other
-// copies keep theirs.
+// a renderer and a placeholder material, so that it draws and its fades act on something.
 #pragma once
 
 #include "engine/Rendering/ParticleSystem.h"
@@ -14,7 +13,7 @@ namespace GachaEffects {
 // carries a tint.
 Velmo::Engine::ParticleSystem& BuildParticle(Velmo::Engine::SceneObject& effect);
 
-// The renderers of `effect` and below, each with a material of its own from here on.
-std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> OwnRenderers(Velmo::Engine::SceneObject& effect);
+// The renderers of `effect` and below, for a fade that outlives a frame.
+std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> Renderers(Velmo::Engine::SceneObject& effect);
 
 }  // namespace GachaEffects

@@ -9,6 +9,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/Rendering/Material.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
 #include "gamecore/GameSettingContext.h"
@@ -22,6 +23,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Extensions/MaterialExtension.h"
+#include "ui/Extensions/ParticleExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Widgets/StringSettingToText.h"
@@ -289,6 +291,39 @@ TEST_F(ExtensionsTest, TheOutlineGettersShareTheMaterialReadFirst) {
     EXPECT_FALSE(MaterialExtension::IsOutline(*MaterialExtension::NewFlash()));
     EXPECT_EQ(MaterialExtension::NewFlash()->shader(), "Velmo/NpcFlash");
     MaterialExtension::Reset();
+}
+
+// A copy shares its template's material until something writes it: a fade of one copy acts on
+// that copy alone, by either rule, and a copy made after it starts from the template's colour.
+TEST_F(ExtensionsTest, AParticleFadeOfOneCopyLeavesTheTemplateAndTheOtherCopies) {
+    using Engine::ParticleSystemRenderer;
+    const Color tint(0.5f, 0.5f, 0.5f, 0.5f);
+    struct Case {
+        const char* name;
+        void (*fade)(ParticleSystemRenderer*, float);
+    };
+    for (const Case& c :
+         {Case{"extension", ParticleExtensions::SetAlpha}, Case{"fade clip", ParticleExtensions::FadeAlpha}}) {
+        SCOPED_TRACE(c.name);
+        const auto fade = c.fade;
+        SceneObject& parent = m_Scene.createObject("Copies");
+        auto& source = m_Scene.createObject("Effect").addComponent<ParticleSystemRenderer>();
+        source.material = std::make_shared<Engine::Material>("Particles/Additive");
+        source.material->setColor("_TintColor", tint);
+        auto& faded = ComponentExtension::Duplicate(source, &parent, false);
+        auto& other = ComponentExtension::Duplicate(source, &parent, false);
+        ASSERT_EQ(faded.material, source.material) << "copies start out sharing";
+
+        fade(&faded, 0.2f);
+        const Engine::Material* own = faded.material.get();
+        fade(&faded, 0.0f);
+        EXPECT_EQ(faded.material.get(), own) << "a later step fades the material the first one made";
+        EXPECT_EQ(faded.material->getColor("_TintColor")->a, 0.0f);
+        EXPECT_EQ(faded.material->shader(), "Particles/Additive");
+        for (const ParticleSystemRenderer* kept :
+             {&source, &other, &ComponentExtension::Duplicate(source, &parent, false)})
+            EXPECT_EQ(kept->material->getColor("_TintColor"), tint);
+    }
 }
 
 TEST_F(ExtensionsTest, LabelsFillThemselvesWhenTheyRunAndWhenEnabledAgain) {

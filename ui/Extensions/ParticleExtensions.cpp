@@ -1,7 +1,9 @@
 #include "ui/Extensions/ParticleExtensions.h"
 
 #include "engine/Assets/AssetAudit.h"
+#include "engine/Rendering/Material.h"
 
+#include <memory>
 #include <string>
 
 using namespace Velmo::Engine;
@@ -16,10 +18,13 @@ void WriteAlpha(ParticleSystemRenderer* renderer, float alpha, bool colorFirst) 
             AssetAudit::Report("particle renderer has no material to fade: " + part);
         return;
     }
-    Material& m = *renderer->material;
-    const auto color = m.getColor("_Color");
-    const auto tint = m.getColor("_TintColor");
+    const auto color = renderer->material->getColor("_Color");
+    const auto tint = renderer->material->getColor("_TintColor");
     if (!color && !tint) return;
+    // Copies share their template's material: a fade never writes a material anything else holds,
+    // it gives this renderer its own first, so the template and every other copy keep their colour.
+    if (renderer->material.use_count() > 1) renderer->material = std::make_shared<Material>(*renderer->material);
+    Material& m = *renderer->material;
     Color rgb = Color::white();
     if (colorFirst)
         rgb = color ? *color : *tint;
