@@ -46,6 +46,7 @@
 #include "ui/Items/ItemObj.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::Protocols::Structure::BattleKind;
@@ -807,8 +808,7 @@ void BuildReportHero(SceneObject& root) {
     rise.duration = 0.3f;
     rise.setEnabled(false);
     b.object("Particle", &ReportHero::ParticlePart);
-    b.add<ParticleSystem>("Templates/Heart");
-    b.add<ParticleSystemRenderer>("Templates/Heart").material = std::make_shared<Material>(BattleAtlases::ParticleShader);
+    Kit::ParticleEffect(b.object("Templates/Heart"), BattleAtlases::ParticleShader);
     b.part("Templates/Heart", &ReportHero::AddFavorabilityHeart);
     b.part("Templates").setActive(false);
     root.setActive(false);

@@ -20,6 +20,7 @@
 #include "ui/Atlases/Atlases.h"
 #include "ui/Effects/ParticleOrderSet.h"
 #include "ui/Kit/Blocker.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using Velmo::UI::TweenAlpha;
@@ -239,12 +240,11 @@ void BuildUnitInfo(SceneObject& root, const WndAtlases& atlases) {
 // ---- The opening flash --------------------------------------------------------------------------
 
 void BuildOpenBattleParticle(SceneObject& root) {
-    ParticleSystem& flash = root.addComponent<ParticleSystem>();
+    ParticleSystem& flash = Kit::ParticleEffect(root, BattleAtlases::ParticleShader);
     flash.duration = 0.5f;
-    ParticleSystemRenderer& renderer = root.addComponent<ParticleSystemRenderer>();
-    renderer.material = std::make_shared<Material>(BattleAtlases::ParticleShader);
     auto& order = root.addComponent<ParticleOrderSet>();
-    WindowBuilder<ParticleOrderSet>::append(order, &ParticleOrderSet::Particles, renderer);
+    WindowBuilder<ParticleOrderSet>::append(order, &ParticleOrderSet::Particles,
+                                            *root.getComponent<ParticleSystemRenderer>());
     root.setActive(false);
 }
 

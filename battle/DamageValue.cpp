@@ -10,6 +10,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Atlases/Atlases.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using EffectEnum = GameCore::BattleSystem::Model::DamageInfo::EffectEnum;
@@ -293,9 +294,7 @@ void BuildDamageValue(SceneObject& root) {
     for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"})
         jump.addState({state, 1.0f, false, {}});
     jump.setEnabled(false);
-    b.add<ParticleSystem>("Templates/DeathExemption");
-    b.add<ParticleSystemRenderer>("Templates/DeathExemption").material =
-        std::make_shared<Material>(BattleAtlases::ParticleShader);
+    Kit::ParticleEffect(b.object("Templates/DeathExemption"), BattleAtlases::ParticleShader);
     b.part("Templates/DeathExemption", &DamageValue::DeathExemptionParticle);
     b.part("Templates").setActive(false);
     root.setActive(false);

@@ -18,6 +18,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "heroes/HeroExtensions.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::Model::BattleHero;
@@ -552,9 +553,7 @@ BuffEffectAnimator& BuildStatusIcon(WindowBuilder<HeroControl>& b, const std::st
 }
 
 SceneObject& BuildParticle(WindowBuilder<HeroControl>& b, const std::string& path, bool loop) {
-    ParticleSystem& particle = b.add<ParticleSystem>(path);
-    particle.loop = loop;
-    b.add<ParticleSystemRenderer>(path).material = std::make_shared<Material>(BattleAtlases::ParticleShader);
+    Kit::ParticleEffect(b.object(path), BattleAtlases::ParticleShader).loop = loop;
     return b.part(path);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -501,8 +502,7 @@ namespace {
 
 template <class W>
 SceneObject& BuildParticle(WindowBuilder<W>& b, const std::string& path) {
-    b.template add<ParticleSystem>(path);
-    b.template add<ParticleSystemRenderer>(path).material = std::make_shared<Material>(BattleAtlases::ParticleShader);
+    Kit::ParticleEffect(b.object(path), BattleAtlases::ParticleShader);
     return b.part(path);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 
@@ -76,9 +77,7 @@ void BuildShowFirstPassItem(SceneObject& root) {
     b.label("Panel/ItemName", &ShowFirstPassItem::ItemName);
     for (const auto& [path, field] : {std::pair{"Panel/TitleParticle", &ShowFirstPassItem::TitleParticle},
                                       std::pair{"Panel/StampParticle", &ShowFirstPassItem::StampParticle}}) {
-        b.add<ParticleSystem>(path);
-        b.add<ParticleSystemRenderer>(path).material = std::make_shared<Material>(BattleAtlases::ParticleShader);
-        b.part(path, field);
+        Kit::ParticleEffect(b.object(path, field), BattleAtlases::ParticleShader);
     }
     root.setActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 
@@ -100,9 +101,9 @@ void BuildSetIn(SceneObject& root, bool reverse) {
     sprite("LeftMask", &SetIn::m_LeftMask, "SetIn_LeftMask", 1);
     b.object("Particle", &SetIn::m_Particle);
     b.object("Particle/Transform", &SetIn::m_ParticleTransform);
-    b.add<ParticleSystem>("Particle/Transform/Line", &SetIn::m_ParticleLine).loop = true;
-    b.add<ParticleSystemRenderer>("Particle/Transform/Line").material =
-        std::make_shared<Material>(BattleAtlases::ParticleShader);
+    ParticleSystem& line = Kit::ParticleEffect(b.object("Particle/Transform/Line"), BattleAtlases::ParticleShader);
+    line.loop = true;
+    b.bind(&SetIn::m_ParticleLine, line);
     // The pictures are loaded per hero and skill when the cut-in starts.
     sprite("HeroPic", &SetIn::m_HeroPic, "", 2);
     sprite("SkillName", &SetIn::m_SkillName, "", 3);

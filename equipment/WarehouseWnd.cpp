@@ -37,7 +37,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
@@ -135,8 +135,7 @@ void BuildAsset(SceneObject& root) {
         Button& tab = b.button(path, nullptr);
         tab.onClick.bind(w, [i](W& wnd) { wnd.ClickSelectBtn(i); });
         b.append(&W::SelectBtns, tab);
-        b.label(path + "/Text");
-        b.add<StringSettingToText>(path + "/Text").StringId = tabs[i].text;
+        Kit::Text(b, path + "/Text", tabs[i].text);
     }
     b.image("Main/CloseBtn", nullptr, "common_close_btn");
     b.button("Main/CloseBtn", &W::CloseWnd);
@@ -155,8 +154,7 @@ void BuildAsset(SceneObject& root) {
     row.setActive(false);
     scroller.cellTemplate = &row;
     b.object("Main/NoItem", &W::NoItem).setActive(false);
-    b.label("Main/NoItem/Text");
-    b.add<StringSettingToText>("Main/NoItem/Text").StringId = W::NoItemText;
+    Kit::Text(b, "Main/NoItem/Text", W::NoItemText);
 
     b.label("Main/Info/Name", &W::ItemName);
     b.label("Main/Info/Comment", &W::ItemComment);

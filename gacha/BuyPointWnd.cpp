@@ -34,7 +34,7 @@
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::IAPSystem::C2M_CheckIAPShop;
@@ -509,8 +509,7 @@ void BuildBuyPointWnd(SceneObject& root) {
          {std::tuple{"Panel/PrecautionsBtn", &W::ClickPrecautionsBtn, W::NoticeTitle},
           std::tuple{"Panel/PrecautionsBtn2", &W::ClickPrecautionsBtn2, W::Notice2Title}}) {
         b.button(path, click);
-        b.label(std::string(path) + "/Word");
-        b.add<StringSettingToText>(std::string(path) + "/Word").StringId = title;
+        Kit::Text(b, std::string(path) + "/Word", title);
     }
     b.image("Panel/BackBtn", nullptr, "BackBtn");
     b.button("Panel/BackBtn", &W::ClickBack);

@@ -23,6 +23,7 @@
 #include "gacha/DrawCardRate.h"
 #include "gacha/DrawScreen.h"
 #include "gacha/GachaEffects.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "gacha/GuarenteedSelectWnd.h"
 #include "gacha/GuideDrawState.h"
 #include "gacha/ShopExtensions.h"
@@ -855,7 +856,7 @@ void BuildDrawCardWnd(SceneObject& root) {
     dot.setActive(false);
     b.bind(&W::PagePointPrefab, dot);
     b.bindTemplate("Templates/CoinInfo", BuildCoinInfo, &W::CoinInfoPrefab);
-    b.bindTemplate("Templates/CrystalEffect", GachaEffects::BuildParticle, &W::CrystalEffectPrefab);
+    b.bindTemplate("Templates/CrystalEffect", Kit::AdditiveEffect, &W::CrystalEffectPrefab);
     b.bindTemplate("Templates/DrawScreen", BuildDrawScreen, &W::DrawScreenPrefab);
     b.bindTemplate("Templates/GuarenteedSelectWnd", BuildGuarenteedSelectWnd, &W::GuarenteedSelectWndPreafb);
     b.window().GuideOpenVoice = std::make_shared<AudioClip>("GuideOpenVoice", 2.0f);

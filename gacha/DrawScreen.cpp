@@ -18,6 +18,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "gacha/GachaEffects.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::RankType;
@@ -404,7 +405,7 @@ void BuildDrawScreen(SceneObject& root) {
                                                                   {"Recruit01", &W::Recruit01},
                                                                   {"Recruit01bling", &W::Recruit01bling}};
     for (const auto& [name, field] : particles)
-        b.bindTemplate(std::string("Templates/") + name, GachaEffects::BuildParticle, field);
+        b.bindTemplate(std::string("Templates/") + name, Kit::AdditiveEffect, field);
     b.bindTemplate("Templates/DrawCardShow", BuildDrawCardShow, &W::DrawCardShowPrefab);
     W& w = b.window();
     for (auto [clip, name] :

@@ -1,5 +1,4 @@
-// The particle effects of the draw and shop assets: an effect template is a particle system with
-// a renderer and a placeholder material, so that it draws and its fades act on something.
+// The particle effects of the draw windows, faded over several frames.
 #pragma once
 
 #include "engine/Rendering/ParticleSystem.h"
@@ -8,10 +7,6 @@
 #include <vector>
 
 namespace GachaEffects {
-
-// Puts a particle system and its renderer on `effect`, drawing with an additive material that
-// carries a tint.
-Velmo::Engine::ParticleSystem& BuildParticle(Velmo::Engine::SceneObject& effect);
 
 // The renderers of `effect` and below, for a fade that outlives a frame.
 std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> Renderers(Velmo::Engine::SceneObject& effect);

@@ -17,8 +17,8 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "gacha/GachaSprites.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
@@ -201,8 +201,8 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
                     // The button greys its own picture when the points fall short.
                     h.image("ExchangeBtn", &GuarenteedSelectHero::ExchangeBtnPic, "ExchangeBtn");
                     h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
-                    h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText);
-                    h.add<StringSettingToText>("ExchangeBtn/Word").StringId = GuarenteedSelectHero::ExchangeText;
+                    h.bind(&GuarenteedSelectHero::ExchangeBtnText,
+                           Kit::Text(h, "ExchangeBtn/Word", GuarenteedSelectHero::ExchangeText));
                     h.window().HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroBooks);
                 },
                 &GuaranteedRankSelect::HeroPrefab);

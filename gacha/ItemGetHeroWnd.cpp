@@ -12,7 +12,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardAni.h"
 #include "gacha/DrawCardManager.h"
-#include "gacha/GachaEffects.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "gacha/GachaSprites.h"
 #include "heroes/ExceedAni.h"
 #include "heroes/HeroExtensions.h"
@@ -534,7 +534,7 @@ void BuildItemGetHeroWnd(SceneObject& root) {
             c.bindTemplate("Templates/ItemObj", BuildItemObj, &ItemGetHero::ItemObjPrefab);
             for (auto [name, field] : {std::pair{"Templates/SwitchItem", &ItemGetHero::SwitchItem},
                                        std::pair{"Templates/OpenNewCard", &ItemGetHero::OpenNewCard}})
-                c.bindTemplate(name, GachaEffects::BuildParticle, field);
+                c.bindTemplate(name, Kit::AdditiveEffect, field);
             ItemGetHero& w = c.window();
             w.ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
             GachaSprites::GiveCardAtlases(w);
@@ -551,7 +551,7 @@ void BuildItemGetHeroWnd(SceneObject& root) {
                 animator.addState({state, 1.0f, true, {}});
             for (auto [name, field] : {std::pair{"Templates/Recruit01", &HeroItemScreen::Recruit01},
                                        std::pair{"Templates/Recruit01bling", &HeroItemScreen::Recruit01bling}})
-                s.bindTemplate(name, GachaEffects::BuildParticle, field);
+                s.bindTemplate(name, Kit::AdditiveEffect, field);
         },
         &W::HeroItemScreenPrefab);
     W& w = b.window();

@@ -20,7 +20,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::GameSettingContextExtensions;
@@ -46,8 +46,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     b.object("NeedItemArea", &W::NeedItemArea);
     b.image("NeedItemAreaMax", nullptr, "hero_max_notice_bg");
     b.object("NeedItemAreaMax", &W::NeedItemAreaMax).setActive(false);
-    b.label("NeedItemAreaMax/Text");
-    b.add<StringSettingToText>("NeedItemAreaMax/Text").StringId = W::MaxLevelTextId;
+    Kit::Text(b, "NeedItemAreaMax/Text", W::MaxLevelTextId);
     for (size_t i = 0; i < W::SlotCount; ++i) {
         const std::string path = "NeedItemArea/CostItem" + std::to_string(i);
         SceneObject& slot = b.object(path);
@@ -71,8 +70,8 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     press.down.bind(w, [](W& p, const PointerEventData&) { p.OnAddExpPointerDown(); });
     press.up.bind(w, [](W& p, const PointerEventData&) { p.OnAddExpPointerUp(); });
     ButtonText& text = b.add<ButtonText>("NeedItemArea/AddExpBtn", &W::AddExpButtonText);
-    Label& caption = b.label("NeedItemArea/AddExpBtn/Text", &W::ButtonTextLabel);
-    b.add<StringSettingToText>("NeedItemArea/AddExpBtn/Text").StringId = W::ButtonTextId;
+    Label& caption = Kit::Text(b, "NeedItemArea/AddExpBtn/Text", W::ButtonTextId);
+    b.bind(&W::ButtonTextLabel, caption);
     b.bind(text, &ButtonText::Word, caption);
     b.label("LevelUpText", &W::LevelUpText).sceneObject().setActive(false);
     b.button("EffectMask", &W::SkipEffect);

@@ -16,6 +16,7 @@
 #include "heroes/SkillInfoWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -275,10 +276,9 @@ void BuildHeroAttributeWnd(SceneObject& root) {
     BuildHeroSkillObj(cell);
     cell.setActive(false);
     list.cellTemplate = &cell;
-    ParticleSystem& heart = b.add<ParticleSystem>("Templates/HeartParticle", &HeroAttributeWnd::HeartParticle);
+    ParticleSystem& heart = Kit::ParticleEffect(b.object("Templates/HeartParticle"), "Particles/Additive");
+    b.bind(&HeroAttributeWnd::HeartParticle, heart);
     heart.playOnAwake = false;
-    b.add<ParticleSystemRenderer>("Templates/HeartParticle").material =
-        std::make_shared<Material>("Particles/Additive");
     heart.sceneObject().setActive(false);
     b.bindTemplate("Templates/AddFavorabilityWnd", BuildAddFavorabilityWnd, &HeroAttributeWnd::AddFavorabilityWndPrefab);
     root.setActive(false);

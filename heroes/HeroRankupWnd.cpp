@@ -17,7 +17,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::DemandMaterialSetting;
@@ -58,8 +58,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     Button& button = b.button("RankupBtn", &W::ClickRankupBtn, &W::RankupButton);
     b.bind(&W::RankupBtnPic, *button.sceneObject().getComponent<Image>());
     ButtonText& text = b.add<ButtonText>("RankupBtn", &W::RankupBtnText);
-    b.bind(text, &ButtonText::Word, b.label("RankupBtn/Text"));
-    b.add<StringSettingToText>("RankupBtn/Text").StringId = W::ButtonTextId;
+    b.bind(text, &ButtonText::Word, Kit::Text(b, "RankupBtn/Text", W::ButtonTextId));
     b.image("RankupBtn/Prompt", nullptr, "common_red_dot");
     b.object("RankupBtn/Prompt", &W::Prompt).setActive(false);
     b.button("EffectMask", &W::SkipEffect);

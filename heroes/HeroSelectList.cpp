@@ -20,7 +20,7 @@
 #include "ui/UIHost.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/ListReload.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -510,8 +510,7 @@ void BuildHeroSelectList(SceneObject& root) {
         Button& tab = b.button(path, nullptr);
         tab.onClick.bind(list, [key](HeroSelectList& l) { l.ClickSortTab(key); });
         b.append(&HeroSelectList::SortTabs, tab);
-        b.label(path + "/Text");
-        b.add<StringSettingToText>(path + "/Text").StringId = LabelOf(static_cast<SortType>(key));
+        Kit::Text(b, path + "/Text", LabelOf(static_cast<SortType>(key)));
     }
     b.image("SortSelectArea/OkBtn", nullptr, "hero_filter_ok");
     b.button("SortSelectArea/OkBtn", &HeroSelectList::StartSelectAndSort);

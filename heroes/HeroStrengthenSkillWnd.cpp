@@ -16,7 +16,7 @@
 #include "ui/Atlases/Atlases.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -422,8 +422,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     b.object("Panel/NeedItemArea", &HeroStrengthenSkillWnd::NeedItemArea);
     b.image("Panel/NeedItemAreaMax", nullptr, "hero_max_notice_bg");
     b.object("Panel/NeedItemAreaMax", &HeroStrengthenSkillWnd::NeedItemAreaMax).setActive(false);
-    b.label("Panel/NeedItemAreaMax/Text");
-    b.add<StringSettingToText>("Panel/NeedItemAreaMax/Text").StringId = HeroStrengthenSkillWnd::TopLevelText;
+    Kit::Text(b, "Panel/NeedItemAreaMax/Text", HeroStrengthenSkillWnd::TopLevelText);
     for (int i = 0; i < 4; ++i) {
         auto& slot = b.add<CostItemObj>("Panel/NeedItemArea/CostItemObj" + std::to_string(i));
         WindowBuilder<CostItemObj> s(slot.sceneObject());

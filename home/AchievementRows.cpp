@@ -23,8 +23,8 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "ui/Atlases/Atlases.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::QuestSystem;
@@ -467,8 +467,7 @@ void BuildClaimButton(WindowBuilder<C>& b, AssetRef<Image> C::*pic, AssetRef<But
     b.bind(pic, *btn.targetGraphic);
     ButtonText& text = b.template add<ButtonText>("GetBtn", caption);
     b.bind(text, &ButtonText::Btn, btn);
-    b.bind(text, &ButtonText::Word, b.label("GetBtn/Word"));
-    b.template add<StringSettingToText>("GetBtn/Word").StringId = QuestObj::ClaimText;
+    b.bind(text, &ButtonText::Word, Kit::Text(b, "GetBtn/Word", QuestObj::ClaimText));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "ui/UIHost.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::CharacterSystem::Protocols::C2M_ChangeDesignation;
@@ -63,8 +63,8 @@ void BuildChangeDesignation(SceneObject& root) {
     b.image("Panel/SetBnt", nullptr, "common_btn_blue").transform().setSize({200.0f, 70.0f});
     Button& set = b.button("Panel/SetBnt", &W::ClickButton, &W::SetBnt);
     b.bind(&W::ButtonImage, *set.targetGraphic);
-    Label& caption = b.label("Panel/SetBnt/Word", &W::ButtonText);
-    b.add<StringSettingToText>("Panel/SetBnt/Word").StringId = W::SetButtonText;
+    Label& caption = Kit::Text(b, "Panel/SetBnt/Word", W::SetButtonText);
+    b.bind(&W::ButtonText, caption);
     ButtonText& skin = b.add<ButtonText>("Panel/SetBnt", &W::SetBntText);
     b.bind(skin, &ButtonText::Btn, set);
     b.bind(skin, &ButtonText::Word, caption);

@@ -6,7 +6,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
-#include "home/EffectTemplate.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -47,7 +47,7 @@ void BuildGetDesignationWnd(SceneObject& root) {
     b.button("Panel/CloseBtn", &W::Click);
     b.image("Panel/ChangeBtn", nullptr, "designation_change_btn");
     b.button("Panel/ChangeBtn", &W::ChangeDesignation);
-    EffectTemplate::Add(b.object("Templates/BuliParticle", &W::BuliParticle));
+    Kit::AdditiveEffect(b.object("Templates/BuliParticle", &W::BuliParticle));
     b.part("Templates/BuliParticle").setActive(false);
     b.window().GetItemSound = std::make_shared<AudioClip>("GetDesignation", 1.0f);
     root.setActive(false);

@@ -29,7 +29,7 @@
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::GiftBoxSystem::Protocols::C2M_GetAllGift;
@@ -59,8 +59,7 @@ void BuildGiftBoxWnd(SceneObject& root) {
     static constexpr uint32_t kindTexts[] = {9601, 9602, 9603, 9604};
     static constexpr uint32_t viewTexts[] = {9605, 9606};
     const auto caption = [&b](ButtonText& tab, const std::string& path, uint32_t text) {
-        b.bind(tab, &ButtonText::Word, b.label(path + "/Word"));
-        b.add<StringSettingToText>(path + "/Word").StringId = text;
+        b.bind(tab, &ButtonText::Word, Kit::Text(b, path + "/Word", text));
         tab.DisableColor = ButtonText::Color{1.0f, 0.85f, 0.3f};
     };
     for (int32_t i = 0; i < 4; ++i) {

@@ -2,7 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
-#include "home/EffectTemplate.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "home/JiugonggeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
@@ -42,7 +42,7 @@ void BuildJiugonggeQuestObj(SceneObject& root) {
     b.button("GoBtn", &C::JumpWnd);
     b.object("ParticlePart", &C::ParticlePart);
     b.bindTemplate(
-        "ParticlePart/GetParticle", [](SceneObject& o) { EffectTemplate::Add(o).playOnAwake = true; }, &C::GetParticle);
+        "ParticlePart/GetParticle", [](SceneObject& o) { Kit::AdditiveEffect(o).playOnAwake = true; }, &C::GetParticle);
     b.image("IsGetPic", &C::IsGetPic, "jiugongge_get_stamp").sceneObject().setActive(false);
     // Each quest's picture and its claimed background, the picture's name with "b".
     b.window().QuestPicAtlas =

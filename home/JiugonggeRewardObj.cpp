@@ -2,7 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
-#include "home/EffectTemplate.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "home/JiugonggeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
@@ -20,8 +20,7 @@ void BuildJiugonggeRewardObj(SceneObject& root) {
     b.image("GetPart", nullptr, "jiugongge_get_mark").raycastTarget = false;
     b.part("GetPart", &C::GetPart).setActive(false);
     b.object("ParticlePart", &C::ParticlePart);
-    b.bindTemplate(
-        "ParticlePart/GetParticle", [](SceneObject& o) { EffectTemplate::Add(o); }, &C::GetParticle);
+    b.bindTemplate("ParticlePart/GetParticle", Kit::AdditiveEffect, &C::GetParticle);
     b.image("IsGetPic", &C::IsGetPic, "jiugongge_get_stamp").sceneObject().setActive(false);
     C& cell = b.window();
     cell.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");

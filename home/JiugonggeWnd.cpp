@@ -8,7 +8,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/WindowBuilder.h"
-#include "home/EffectTemplate.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ParameterDefine.h"
 #include "home/JiugonggeHandle.h"
@@ -55,8 +55,7 @@ void BuildJiugonggeWnd(SceneObject& root) {
     b.label("Panel/LastReward/Amount", &W::LastRewardAmount);
     b.image("Panel/LastReward/GetPic", &W::GetPic, "jiugongge_get_stamp").sceneObject().setActive(false);
     b.object("Panel/LastReward/ParticlePart", &W::ParticlePart);
-    b.bindTemplate(
-        "Panel/LastReward/ParticlePart/GetParticle", [](SceneObject& o) { EffectTemplate::Add(o); }, &W::GetParticle);
+    b.bindTemplate("Panel/LastReward/ParticlePart/GetParticle", Kit::AdditiveEffect, &W::GetParticle);
     b.label("Panel/FinishQuestAmount", &W::FinishQuestAmount);
     b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     b.button("Panel/CloseBtn", &W::CloseWnd);

@@ -21,7 +21,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::QuestSystem;
@@ -116,8 +116,7 @@ void BuildPerformanceWnd(SceneObject& root) {
         button.onClick.bind(b.window(), [tab](W& w) { w.ClickTabBtn(tab); });
         ButtonText& skin = b.add<ButtonText>(path);
         b.bind(skin, &ButtonText::Btn, button);
-        b.bind(skin, &ButtonText::Word, b.label(path + "/Word"));
-        b.add<StringSettingToText>(path + "/Word").StringId = TabTexts[tab];
+        b.bind(skin, &ButtonText::Word, Kit::Text(b, path + "/Word", TabTexts[tab]));
         skin.DisableColor = ButtonText::Color{1.0f, 0.85f, 0.3f};
         b.append(&W::Tabs, skin);
     }
@@ -131,8 +130,7 @@ void BuildPerformanceWnd(SceneObject& root) {
     b.object("Panel/AllReportBtn", &W::AllReportBtn);
     b.image("Panel/BackBtn", nullptr, "common_back_btn");
     b.button("Panel/BackBtn", &W::ClickBackBtn);
-    b.label("Panel/NoQuestWord");
-    b.add<StringSettingToText>("Panel/NoQuestWord").StringId = W::NoQuestText;
+    Kit::Text(b, "Panel/NoQuestWord", W::NoQuestText);
     b.part("Panel/NoQuestWord", &W::NoQuestWord).setActive(false);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 560.0f});

@@ -25,7 +25,7 @@
 #include "home/QuestManager.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -531,12 +531,6 @@ void BuildHeroVoiceObj(SceneObject& root) {
     b.label("BlackObj/NotFinishWord", &HeroVoiceObj::NotFinishWord);
 }
 
-// A text button's caption from the text table.
-void Caption(WindowBuilder<PresidentAdventurer>& b, const std::string& path, uint32_t text) {
-    b.label(path);
-    b.add<StringSettingToText>(path).StringId = text;
-}
-
 void BuildHeroBookCard(SceneObject& root) {
     WindowBuilder<HeroObj> c(root);
     c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
@@ -568,7 +562,7 @@ void BuildPresidentAdventurer(SceneObject& root) {
     for (int i = 0; i < 3; ++i) {
         b.image(tabs[i], nullptr, "president_tab");
         b.append(&W::Tabs, b.button(tabs[i], clicks[i]));
-        Caption(b, std::string(tabs[i]) + "/Word", W::TabTexts[i]);
+        Kit::Caption(b, tabs[i], W::TabTexts[i]);
     }
     b.button("ShowHeroInfoArea/BackBtn", &W::BackHeroSelectWnd);
     b.button("ShowHeroInfoArea/NextBtn", &W::ClickNextHero);
@@ -606,8 +600,9 @@ void BuildPresidentAdventurer(SceneObject& root) {
 
     b.object("ShowHeroInfoArea/HeroStoryArea", &W::m_HeroStoryArea).setActive(false);
     b.object("ShowHeroInfoArea/HeroStoryArea/List", &W::m_HeroStoryObjArea).transform().setSize({560.0f, 420.0f});
-    b.label("ShowHeroInfoArea/HeroStoryArea/NoStoryWord", &W::NoStoryWord).sceneObject().setActive(false);
-    b.add<StringSettingToText>("ShowHeroInfoArea/HeroStoryArea/NoStoryWord").StringId = W::NoStoryText;
+    Label& noStory = Kit::Text(b, "ShowHeroInfoArea/HeroStoryArea/NoStoryWord", W::NoStoryText);
+    b.bind(&W::NoStoryWord, noStory);
+    noStory.sceneObject().setActive(false);
     b.object("ShowHeroInfoArea/HeroVoiceArea", &W::m_HeroVoiceArea).setActive(false);
     b.object("ShowHeroInfoArea/HeroVoiceArea/List", &W::m_HeroVoiceObjArea).transform().setSize({560.0f, 420.0f});
 

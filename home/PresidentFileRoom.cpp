@@ -15,7 +15,7 @@
 #include "home/ShowAchievement.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::CharacterSystem::Protocols::M2C_ChangeDesignation;
@@ -379,8 +379,7 @@ void BuildPresidentFileRoom(SceneObject& root) {
     // pushes the tiles.
     b.part("ChapterArea/BackBtn").transform().setSize({160.0f, 64.0f});
     b.part("ChapterArea/BackBtn").transform().setLocalPosition({W::ListPosition.x, 290.0f, 0.0f});
-    b.label("ChapterArea/NoChapterWord");
-    b.add<StringSettingToText>("ChapterArea/NoChapterWord").StringId = W::NoChapterText;
+    Kit::Text(b, "ChapterArea/NoChapterWord", W::NoChapterText);
     b.part("ChapterArea/NoChapterWord", &W::NoChapterWord).setActive(false);
     b.object("SubchapterArea", &W::m_SubchapterArea).setActive(false);
     b.button("SubchapterArea/BackBtn", &W::OpenChapterArea);

@@ -25,8 +25,8 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "ui/UIHost.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::CharacterSystem::Protocols::M2C_ChangeDesignation;
@@ -447,8 +447,7 @@ void BuildPresidentWnd(SceneObject& root) {
         b.button(tabs[i], clicks[i]);
         b.append(&W::Tabs, *b.part(tabs[i]).getComponent<Image>());
         const std::string caption = std::string(tabs[i]) + "/Text";
-        b.append(&W::TabTexts, b.label(caption));
-        b.add<StringSettingToText>(caption).StringId = captions[i];
+        b.append(&W::TabTexts, Kit::Text(b, caption, captions[i]));
     }
     b.image("TopBtns/HomeBtn", nullptr, "common_home_btn");
     b.button("TopBtns/HomeBtn", &W::ClickHomeBtn);

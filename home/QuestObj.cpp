@@ -9,7 +9,7 @@
 #include "home/QuestManager.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/GetItemObj.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using QuestData = QuestObj::QuestData;
@@ -41,8 +41,7 @@ void BuildQuestObj(SceneObject& root) {
     Button& button = b.button("GetBtn", &W::ClickObj, &W::GetButton);
     b.bind(&W::GetBtnPic, *button.sceneObject().getComponent<Image>());
     ButtonText& text = b.add<ButtonText>("GetBtn", &W::ButtonText);
-    b.bind(text, &ButtonText::Word, b.label("GetBtn/Word"));
-    b.add<StringSettingToText>("GetBtn/Word").StringId = W::ClaimText;
+    b.bind(text, &ButtonText::Word, Kit::Text(b, "GetBtn/Word", W::ClaimText));
     b.bind(text, &ButtonText::Btn, button);
     for (auto [path, field, sprite] : {std::tuple{"FinishIcon", &W::FinishIcon, "quest_finish_icon"},
                                        std::tuple{"IsGetIcon", &W::IsGetIcon, "quest_is_get_icon"}}) {

@@ -7,7 +7,8 @@
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/UI/WindowBuilder.h"
-#include "home/EffectTemplate.h"
+#include "ui/Kit/Caption.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "gacha/DrawCardHeroWnd.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
@@ -23,7 +24,6 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::QuestSystem;
@@ -109,15 +109,14 @@ void BuildQuestWnd(SceneObject& root) {
     RecyclingList& list = b.add<RecyclingList>("List", &W::Scroller);
     list.transform().setSize({900.0f, 5.0f * W::CellHeight});
     list.cellSize = {900.0f, W::CellHeight};
-    b.object("NoQuestWord", &W::NoQuestWord).setActive(false);
-    b.add<StringSettingToText>("NoQuestWord").StringId = W::NoQuestText;
-    b.label("NoQuestWord");
+    Kit::Text(b, "NoQuestWord", W::NoQuestText);
+    b.part("NoQuestWord", &W::NoQuestWord).setActive(false);
     SceneObject& cell = b.object("List/QuestObj");
     BuildQuestObj(cell);
     cell.setActive(false);
     b.bind(&W::QuestObjPrefab, *cell.getComponent<QuestObj>());
     list.cellTemplate = &cell;
-    EffectTemplate::Add(b.object("Templates/CanGetDailyRewardParticle", &W::CanGetDailyRewardParticle)).loop = true;
+    Kit::AdditiveEffect(b.object("Templates/CanGetDailyRewardParticle", &W::CanGetDailyRewardParticle)).loop = true;
     b.part("Templates/CanGetDailyRewardParticle").setActive(false);
     b.bindTemplate("Templates/DailyRewardContent", BuildDailyRewardContent, &W::DailyRewardContentPrefab);
     // The chests are pressed on their pictures, which take the picture's size.

@@ -8,7 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendManager.h"
 #include "social/PlayerCard.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -113,10 +113,10 @@ void BuildAddFriendWnd(SceneObject& root) {
     b.label("InviteId", &AddFriendWnd::m_InviteText);
     b.image("CopyBtn", nullptr, "btn_blue_n");
     b.button("CopyBtn", &AddFriendWnd::ClickCopy);
-    SocialCaptions::Caption(b, "CopyBtn", AddFriendWnd::CopyText);
+    Kit::Caption(b, "CopyBtn", AddFriendWnd::CopyText);
     b.input("InputField", &AddFriendWnd::m_InputField);
     b.label("InputField/Placeholder", &AddFriendWnd::m_Placeholder);
     b.image("SearchBtn", nullptr, "btn_orange_n");
     b.button("SearchBtn", &AddFriendWnd::SelectFriend);
-    SocialCaptions::Caption(b, "SearchBtn", AddFriendWnd::SearchText);
+    Kit::Caption(b, "SearchBtn", AddFriendWnd::SearchText);
 }

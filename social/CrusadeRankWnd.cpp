@@ -12,7 +12,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/CrusadeRankReward.h"
 #include "social/CrusadeRanking.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -21,7 +21,6 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
@@ -364,8 +363,7 @@ void BuildGuildCrusadeRankWnd(SceneObject& root) {
         button.onClick.bind(b.window(), [tab](W& w) { w.ClickTab(tab); });
         ButtonText& skin = b.add<ButtonText>(path);
         b.bind(skin, &ButtonText::Btn, button);
-        b.bind(skin, &ButtonText::Word, b.label(path + "/Word"));
-        b.add<StringSettingToText>(path + "/Word").StringId = TabTexts[tab];
+        b.bind(skin, &ButtonText::Word, Kit::Text(b, path + "/Word", TabTexts[tab]));
         skin.DisableColor = ButtonText::Color{1.0f, 0.85f, 0.3f};
         b.append(&W::Tabs, skin);
     }
@@ -384,11 +382,11 @@ void BuildGuildCrusadeRankWnd(SceneObject& root) {
     b.label("Panel/MemberRankPart/PersonalRank", &W::PersonalRank);
     b.image("Panel/PerviousBtn", nullptr, "btn_blue_n");
     b.button("Panel/PerviousBtn", &W::ClickPerviousBtn);
-    SocialCaptions::Caption(b, "Panel/PerviousBtn", W::PerviousText);
+    Kit::Caption(b, "Panel/PerviousBtn", W::PerviousText);
     b.object("Panel/PerviousBtn", &W::PerviousBtn);
     b.image("Panel/RankRewardBtn", nullptr, "btn_orange_n");
     b.button("Panel/RankRewardBtn", &W::OpenRankRewardCheck);
-    SocialCaptions::Caption(b, "Panel/RankRewardBtn", W::RankRewardText);
+    Kit::Caption(b, "Panel/RankRewardBtn", W::RankRewardText);
     b.image("Panel/BackBtn", nullptr, "common_back_btn");
     b.button("Panel/BackBtn", &W::ClickBack);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &W::Scroller);

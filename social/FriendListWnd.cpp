@@ -5,7 +5,7 @@
 #include "app/GData.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendExtensions.h"
 #include "social/FriendManager.h"
 #include "social/PlayerCard.h"
@@ -92,5 +92,5 @@ void BuildFriendListWnd(SceneObject& root) {
     b.bindTemplate("Templates/DeleteFriendWnd", BuildDeleteFriendWnd, &FriendListWnd::DeleteFriendWndTemplate);
     b.label("FriendNum", &FriendListWnd::m_FriendNum);
     b.object("NoFriendWord", &FriendListWnd::NoFriendWord).setActive(false);
-    SocialCaptions::Text(b, "NoFriendWord", FriendListWnd::NoFriendText);
+    Kit::Text(b, "NoFriendWord", FriendListWnd::NoFriendText);
 }

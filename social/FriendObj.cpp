@@ -7,7 +7,7 @@
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendExtensions.h"
 #include "social/FriendHeroLook.h"
 #include "social/FriendManager.h"
@@ -187,7 +187,7 @@ void BuildFriendObj(SceneObject& root) {
     b.object("Hero/ElementObj", &FriendObj::ElementObj);
     b.image("Hero/ElementObj/Element", &FriendObj::Element);
     b.label("Hero/HeroLevel", &FriendObj::HeroLevel);
-    SocialCaptions::Text(b, "Hero/NoHeroWord", FriendObj::NoHeroText);
+    Kit::Text(b, "Hero/NoHeroWord", FriendObj::NoHeroText);
     b.bind(&FriendObj::NoHeroWord, *b.part("Hero/NoHeroWord").getComponent<Label>());
     b.image("DeleteBtn", nullptr, "btn_blue_n");
     b.button("DeleteBtn", &FriendObj::DeleteFriend);
@@ -195,14 +195,14 @@ void BuildFriendObj(SceneObject& root) {
     b.label("DeleteBtn/DeleteWord", &FriendObj::DeleteWord);
     b.image("AgreeBtn", nullptr, "btn_orange_n");
     b.button("AgreeBtn", &FriendObj::ClickArgeeBtn);
-    SocialCaptions::Caption(b, "AgreeBtn", FriendObj::AgreeText);
+    Kit::Caption(b, "AgreeBtn", FriendObj::AgreeText);
     b.object("AgreeBtn", &FriendObj::AgreeBtn).setActive(false);
     b.image("ApplyBtn", nullptr, "btn_orange_n");
     b.button("ApplyBtn", &FriendObj::ClickApplyBtn);
-    SocialCaptions::Caption(b, "ApplyBtn", FriendObj::ApplyText);
+    Kit::Caption(b, "ApplyBtn", FriendObj::ApplyText);
     b.object("ApplyBtn", &FriendObj::ApplyBtn).setActive(false);
     b.image("SupportBtn", nullptr, "btn_blue_n");
     b.button("SupportBtn", &FriendObj::ClickSupport);
-    SocialCaptions::Caption(b, "SupportBtn", FriendObj::SupportText);
+    Kit::Caption(b, "SupportBtn", FriendObj::SupportText);
     b.object("SupportBtn", &FriendObj::SupportBtn).setActive(false);
 }

@@ -9,7 +9,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "social/AddFriendWnd.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendListWnd.h"
 #include "social/FriendManager.h"
 #include "social/FriendProtocolHandle.h"
@@ -230,7 +230,7 @@ void BuildFriendWnd(SceneObject& root) {
         Button& button = b.button(std::string("MainArea/Tabs/") + tabs[i], nullptr);
         button.onClick.bind(wnd, [tab](FriendWnd& w) { w.ClickTab(tab); });
         b.append(&FriendWnd::Tabs, button);
-        SocialCaptions::Caption(b, std::string("MainArea/Tabs/") + tabs[i], FriendWnd::TabTexts[i]);
+        Kit::Caption(b, std::string("MainArea/Tabs/") + tabs[i], FriendWnd::TabTexts[i]);
         if (tab == FriendWnd::TabType::GetInvite) b.bind(&FriendWnd::PromptBtnImage, button);
     }
     b.image("MainArea/Tabs/GetInviteTab/Prompt", nullptr, "common_red_dot");

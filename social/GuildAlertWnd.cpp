@@ -7,7 +7,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -60,7 +60,7 @@ void BuildGuildAlertWnd(SceneObject& root) {
     b.object("Panel/Guild/LeaveGuild", &W::LeaveGuild).setActive(false);
     b.label("Panel/Guild/LeaveGuild/Content", &W::LeaveGuildContent).wrap = true;
     b.object("Panel/Guild/DisbandGuild", &W::DisbandGuild).setActive(false);
-    SocialCaptions::Text(b, "Panel/Guild/DisbandGuild/Content", W::DisbandGuildText).wrap = true;
+    Kit::Text(b, "Panel/Guild/DisbandGuild/Content", W::DisbandGuildText).wrap = true;
     b.object("Panel/Guild/Disband", &W::Disband).setActive(false);
     b.label("Panel/Guild/Disband/Name", &W::DisbandName);
     b.part("Panel/Guild").setActive(false);
@@ -74,15 +74,15 @@ void BuildGuildAlertWnd(SceneObject& root) {
     b.object("Panel/YesBtn", &W::YesBtn);
     b.image("Panel/YesBtn", nullptr, "btn_orange_n");
     b.button("Panel/YesBtn", &W::OnClickConfirm);
-    SocialCaptions::Caption(b, "Panel/YesBtn", W::YesText);
+    Kit::Caption(b, "Panel/YesBtn", W::YesText);
     b.object("Panel/NoBtn", &W::NoBtn);
     b.image("Panel/NoBtn", nullptr, "btn_blue_n");
     b.button("Panel/NoBtn", &W::OnClickBack);
-    SocialCaptions::Caption(b, "Panel/NoBtn", W::NoText);
+    Kit::Caption(b, "Panel/NoBtn", W::NoText);
     b.object("Panel/BackBtn", &W::BackBtn);
     b.image("Panel/BackBtn", nullptr, "btn_orange_n");
     b.button("Panel/BackBtn", &W::OnClickSingleButton);
-    SocialCaptions::Caption(b, "Panel/BackBtn", W::YesText);
+    Kit::Caption(b, "Panel/BackBtn", W::YesText);
     root.setActive(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/GuildListRows.h"
 
 using namespace Velmo::Engine;
@@ -55,10 +55,10 @@ void BuildGuildCharacterListEntryInApplying(SceneObject& root) {
     BuildCharacterRowParts(b);
     b.image("ConfirmBtn", nullptr, "btn_orange_n");
     b.button("ConfirmBtn", &W::OnClickConfirmButton);
-    SocialCaptions::Caption(b, "ConfirmBtn", W::ConfirmText);
+    Kit::Caption(b, "ConfirmBtn", W::ConfirmText);
     b.image("RejectBtn", nullptr, "btn_blue_n");
     b.button("RejectBtn", &W::OnClickRejectButton);
-    SocialCaptions::Caption(b, "RejectBtn", W::RejectText);
+    Kit::Caption(b, "RejectBtn", W::RejectText);
 }
 
 void BuildGuildCharacterListInApplyingPage(SceneObject& root) {

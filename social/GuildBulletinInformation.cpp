@@ -9,7 +9,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ParameterDefine.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/CrusadeStoryInfo.h"
 #include "social/GuildJoinUnit.h"
 #include "social/GuildRules.h"
@@ -390,10 +390,10 @@ void BuildGuildBulletinInformation(SceneObject& root) {
     b.label("SetGuildRecruitInfo/RequirementBtn/Text", &W::RequirementLabel);
     b.image("SetGuildRecruitInfo/OkBtn", nullptr, "btn_orange_n");
     b.button("SetGuildRecruitInfo/OkBtn", &W::OnClickOkButton);
-    SocialCaptions::Caption(b, "SetGuildRecruitInfo/OkBtn", W::OkText);
+    Kit::Caption(b, "SetGuildRecruitInfo/OkBtn", W::OkText);
     b.image("SetGuildRecruitInfo/NoBtn", nullptr, "btn_blue_n");
     b.button("SetGuildRecruitInfo/NoBtn", &W::OnClickNoButton);
-    SocialCaptions::Caption(b, "SetGuildRecruitInfo/NoBtn", W::NoText);
+    Kit::Caption(b, "SetGuildRecruitInfo/NoBtn", W::NoText);
 
     b.object("CrusadeRankPart", &W::CrusadeRankPart);
     b.object("CrusadeRankPart/LastRank", &W::LastRankPart);

@@ -20,7 +20,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroSD.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/CrusadeRanking.h"
 #include "social/GuildCrusadeBossDetail.h"
 #include "social/GuildCrusadeReportObj.h"
@@ -502,7 +502,7 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     const auto captioned = [&b](const std::string& path, void (W::*click)(), uint32_t caption) {
         b.image(path, nullptr, "btn_orange_n");
         b.button(path, click);
-        SocialCaptions::Caption(b, path, caption);
+        Kit::Caption(b, path, caption);
     };
     captioned("Buttons/ChallengeBtn", &W::ClickChallenge, W::ChallengeText);
     b.object("Buttons/ChallengeBtn", &W::ChallengeBtn);

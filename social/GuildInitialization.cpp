@@ -15,7 +15,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::Guilds::PolicyType;
@@ -310,10 +310,10 @@ void BuildGuildInitialization(SceneObject& root) {
 
     Button& joinTab = b.button("Tabs/JoinTab", &W::OnClickJoinTab);
     b.append(&W::TabButtons, joinTab);
-    SocialCaptions::Caption(b, "Tabs/JoinTab", W::JoinTabText);
+    Kit::Caption(b, "Tabs/JoinTab", W::JoinTabText);
     Button& inviteTab = b.button("Tabs/InviteTab", &W::OnClickInviteTab);
     b.append(&W::TabButtons, inviteTab);
-    SocialCaptions::Caption(b, "Tabs/InviteTab", W::InviteTabText);
+    Kit::Caption(b, "Tabs/InviteTab", W::InviteTabText);
     b.image("Tabs/InviteTab/Sign", nullptr, "common_red_dot");
     b.object("Tabs/InviteTab/Sign", &W::InviteSign).setActive(false);
 
@@ -332,13 +332,13 @@ void BuildGuildInitialization(SceneObject& root) {
     GuildJoinUnit& cell = b.bindTemplate("Scroller/GuildJoinUnit", BuildGuildJoinUnit, &W::GuildJoinUnitTemplate);
     list.cellTemplate = &cell.sceneObject();
     b.object("NoApplyGuild", &W::NoApplyGuild).setActive(false);
-    SocialCaptions::Text(b, "NoApplyGuild/Text", W::NoApplyGuildText);
+    Kit::Text(b, "NoApplyGuild/Text", W::NoApplyGuildText);
     b.object("NoneInvite", &W::NoneInvite).setActive(false);
-    SocialCaptions::Text(b, "NoneInvite/Text", W::NoneInviteText);
+    Kit::Text(b, "NoneInvite/Text", W::NoneInviteText);
 
     b.image("CreateGuildBtn", nullptr, "btn_orange_n");
     b.button("CreateGuildBtn", &W::ClickCreateGuildBtn);
-    SocialCaptions::Caption(b, "CreateGuildBtn", W::CreateGuildText);
+    Kit::Caption(b, "CreateGuildBtn", W::CreateGuildText);
     b.object("CreateForm", &W::CreateForm);
     b.input("CreateForm/NameInput", &W::CreateNameInput);
     b.button("CreateForm/DescriptionBtn", &W::ClickCreateFilterDescription);
@@ -347,6 +347,6 @@ void BuildGuildInitialization(SceneObject& root) {
     b.label("CreateForm/RequirementBtn/Text", &W::CreateRequirementLabel);
     b.image("CreateForm/SendBtn", nullptr, "btn_orange_n");
     b.button("CreateForm/SendBtn", &W::ClickSendCreateGuild);
-    SocialCaptions::Caption(b, "CreateForm/SendBtn", W::CreateGuildText);
+    Kit::Caption(b, "CreateForm/SendBtn", W::CreateGuildText);
     b.part("CreateForm").setActive(false);
 }

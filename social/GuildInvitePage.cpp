@@ -2,7 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendManager.h"
 #include "social/GuildAlertWnd.h"
 #include "social/GuildRules.h"
@@ -122,11 +122,11 @@ void BuildGuildCharacterListEntryInInvite(SceneObject& root) {
     b.image("InviteBtn", nullptr, "btn_orange_n");
     b.button("InviteBtn", &W::OnClickInInviteButton);
     b.part("InviteBtn", &W::InviteBtn);
-    SocialCaptions::Caption(b, "InviteBtn", W::InviteText);
+    Kit::Caption(b, "InviteBtn", W::InviteText);
     b.image("CancelBtn", nullptr, "btn_blue_n");
     b.button("CancelBtn", &W::OnClickCancelButton);
     b.part("CancelBtn", &W::CancelBtn);
-    SocialCaptions::Caption(b, "CancelBtn", W::CancelText);
+    Kit::Caption(b, "CancelBtn", W::CancelText);
 }
 
 namespace {
@@ -149,7 +149,7 @@ void BuildGuildCharacterListInInvitePage(SceneObject& root) {
     using W = GuildCharacterListInInvitePage;
     auto b = BuildInviteList<W>(root);
     b.object("HaveNotText", &W::HaveNotText).setActive(false);
-    SocialCaptions::Text(b, "HaveNotText", W::NoCandidateText);
+    Kit::Text(b, "HaveNotText", W::NoCandidateText);
     b.image("SearchBtn", nullptr, "common_btn_search");
     b.button("SearchBtn", &W::OnClickSearchBtn);
     b.image("ResetBtn", nullptr, "common_btn_refresh");

@@ -10,7 +10,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ParameterDefine.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "ui/UIHost.h"
 #include "ui/Atlases/Atlases.h"
 
@@ -146,7 +146,7 @@ void BuildGuildJoinUnit(SceneObject& root) {
         b.image(path, nullptr, look);
         b.button(path, click);
         b.part(path, field);
-        SocialCaptions::Caption(b, path, caption);
+        Kit::Caption(b, path, caption);
     };
     button("ApplicationBtn", &W::OnClickJoinButton, &W::ApplicationBtn, "btn_orange_n", W::ApplyButtonText);
     button("JoinBtn", &W::OnClickJoinButton, &W::JoinBtn, "btn_orange_n", W::JoinButtonText);

@@ -7,7 +7,7 @@
 #include "core/Loggers/Logger.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/GuildAlertWnd.h"
 #include "social/GuildListRows.h"
 #include "social/GuildRules.h"
@@ -374,7 +374,7 @@ void BuildGuildCharacterListEntryMember(SceneObject& root) {
     const auto button = [&b](const std::string& path, void (W::*click)(), const char* look, uint32_t caption) {
         b.image(path, nullptr, look);
         b.button(path, click);
-        SocialCaptions::Caption(b, path, caption);
+        Kit::Caption(b, path, caption);
     };
     button("SupportBtn", &W::OnClickSupportAPBtn, "btn_orange_n", W::SupportText);
     b.part("SupportBtn", &W::SupportBtn);

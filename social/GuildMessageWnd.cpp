@@ -13,7 +13,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
@@ -279,7 +279,7 @@ void BuildGuildMessageWnd(SceneObject& root) {
     b.input("InputMessage", &W::InputMessage);
     b.image("SendBtn", nullptr, "btn_orange_n");
     b.button("SendBtn", &W::ClickSendAddMessage);
-    SocialCaptions::Caption(b, "SendBtn", W::SendText);
+    Kit::Caption(b, "SendBtn", W::SendText);
     b.image("TypeBtn", nullptr, "btn_blue_n");
     b.button("TypeBtn", &W::ClickSelectMessageType);
     b.label("TypeBtn/TypeText", &W::TypeText);
@@ -305,7 +305,7 @@ void BuildGuildMessageWnd(SceneObject& root) {
     for (const auto& [name, kind, caption] : kinds) {
         const std::string path = std::string("SelectType/") + name;
         choice(path).onClick.bind(board, [kind](W& w) { w.ClickTabBtn(kind); });
-        SocialCaptions::Caption(b, path, caption);
+        Kit::Caption(b, path, caption);
         b.append(&W::TagBtnFrames, b.part(path + "/Frame"));
     }
     const Choice filters[] = {{"All", Kind::All, W::AllName},
@@ -315,7 +315,7 @@ void BuildGuildMessageWnd(SceneObject& root) {
     for (const auto& [name, kind, caption] : filters) {
         const std::string path = std::string("Tags/") + name;
         choice(path).onClick.bind(board, [kind](W& w) { w.ClickFilterType(kind); });
-        SocialCaptions::Caption(b, path, caption);
+        Kit::Caption(b, path, caption);
         b.append(&W::TagFrames, b.part(path + "/Frame"));
     }
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);

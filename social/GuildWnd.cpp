@@ -18,7 +18,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/CrusadeRankWnd.h"
 #include "social/GuildApplyPage.h"
 #include "social/GuildBulletinInformation.h"
@@ -512,7 +512,7 @@ void BuildGuildWnd(SceneObject& root) {
     // A tab: its button and its caption.
     const auto tab = [&b](const std::string& path, void (W::*click)(), uint32_t caption) -> Button& {
         Button& button = b.button(path, click);
-        SocialCaptions::Caption(b, path, caption);
+        Kit::Caption(b, path, caption);
         return button;
     };
     b.append(&W::Tabs, tab("MainPart/TopArea/Tabs/MessageBtn", &W::ClickMessageBtn, W::MessageTabText));

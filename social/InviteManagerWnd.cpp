@@ -5,7 +5,7 @@
 #include "app/GData.h"
 #include "engine/UI/Button.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendExtensions.h"
 #include "social/FriendManager.h"
 #include "ui/Kit/Bound.h"
@@ -110,9 +110,9 @@ void BuildInviteManagerWnd(SceneObject& root) {
     b.label("FriendAmount", &InviteManagerWnd::FriendAmount);
     InviteManagerWnd& page = b.window();
     b.button("InvitedTabs/Received", nullptr).onClick.bind(page, [](InviteManagerWnd& w) { w.ClickInviteBtn(true); });
-    SocialCaptions::Caption(b, "InvitedTabs/Received", InviteManagerWnd::ReceivedTabText);
+    Kit::Caption(b, "InvitedTabs/Received", InviteManagerWnd::ReceivedTabText);
     b.button("InvitedTabs/Sent", nullptr).onClick.bind(page, [](InviteManagerWnd& w) { w.ClickInviteBtn(false); });
-    SocialCaptions::Caption(b, "InvitedTabs/Sent", InviteManagerWnd::SentTabText);
+    Kit::Caption(b, "InvitedTabs/Sent", InviteManagerWnd::SentTabText);
     b.append(&InviteManagerWnd::InvitedTabs, b.part("InvitedTabs/Received"));
     b.append(&InviteManagerWnd::InvitedTabs, b.part("InvitedTabs/Sent"));
     b.image("InvitedTabs/Received/Prompt", nullptr, "common_red_dot");

@@ -8,7 +8,7 @@
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/InviteRewardManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
@@ -112,11 +112,11 @@ void BuildInviteRewardOverlay(SceneObject& root) {
     b.image("Panel/HeroBody", &W::HeroBody);
     b.image("Panel/HeroFace", &W::HeroFace);
     b.button("Panel/ShareBtn", &W::ClickShare, &W::ShareBtn);
-    SocialCaptions::Caption(b, "Panel/ShareBtn", W::ShareText);
+    Kit::Caption(b, "Panel/ShareBtn", W::ShareText);
     b.button("Panel/RuleBtn", &W::ClickRule, &W::RuleBtn);
-    SocialCaptions::Caption(b, "Panel/RuleBtn", W::RuleTabText);
+    Kit::Caption(b, "Panel/RuleBtn", W::RuleTabText);
     b.button("Panel/RewardBtn", &W::ClickReward, &W::RewardBtn);
-    SocialCaptions::Caption(b, "Panel/RewardBtn", W::RewardText);
+    Kit::Caption(b, "Panel/RewardBtn", W::RewardText);
     b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &W::Close);
     b.label("Panel/InvitePeopleAmount", &W::InvitePeopleAmount);
@@ -127,10 +127,10 @@ void BuildInviteRewardOverlay(SceneObject& root) {
         s.label("ShareUrlText", &InviteShareWnd::ShareUrlText);
         s.image("CopyBtn", nullptr, "btn_blue_n");
         s.button("CopyBtn", &InviteShareWnd::CopyUrl);
-        SocialCaptions::Caption(s, "CopyBtn", W::CopyText);
+        Kit::Caption(s, "CopyBtn", W::CopyText);
         s.image("ShareBtn", nullptr, "btn_orange_n");
         s.button("ShareBtn", &InviteShareWnd::ShareToTwitter);
-        SocialCaptions::Caption(s, "ShareBtn", W::ShareText);
+        Kit::Caption(s, "ShareBtn", W::ShareText);
         b.bind(&W::ShareWnd, s.window());
     }
     b.object("Panel/RuleWnd", &W::RuleWnd);

@@ -13,7 +13,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/InviteRewardManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -125,9 +125,9 @@ void BuildInviteRewardObj(SceneObject& root) {
     b.label("Comment", &InviteRewardObj::Comment);
     b.image("GetBtn", nullptr, "btn_orange_n");
     b.button("GetBtn", &InviteRewardObj::ClickGetReward, &InviteRewardObj::GetBtn);
-    SocialCaptions::Caption(b, "GetBtn", InviteRewardObj::ClaimText);
+    Kit::Caption(b, "GetBtn", InviteRewardObj::ClaimText);
     b.object("HaveGetWord", &InviteRewardObj::HaveGetWord).setActive(false);
-    SocialCaptions::Text(b, "HaveGetWord", InviteRewardObj::ClaimedText);
+    Kit::Text(b, "HaveGetWord", InviteRewardObj::ClaimedText);
     b.add<LongPressEvent>("ItemPic", &InviteRewardObj::ItemLongPressEvent);
     InviteRewardObj& cell = b.window();
     cell.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
@@ -285,16 +285,16 @@ void BuildInviteRewardWnd(SceneObject& root) {
     WindowBuilder<InviteRewardWnd> b(root);
     using W = InviteRewardWnd;
     b.button("InvitePeopleTab", &W::ClickInvitePeopleTab, &W::InvitePeopleTab);
-    SocialCaptions::Caption(b, "InvitePeopleTab", W::InvitePeopleTabText);
+    Kit::Caption(b, "InvitePeopleTab", W::InvitePeopleTabText);
     b.button("InviteeTab", &W::ClickInviteeTab, &W::InviteeTab);
-    SocialCaptions::Caption(b, "InviteeTab", W::InviteeTabText);
+    Kit::Caption(b, "InviteeTab", W::InviteeTabText);
     b.button("InviteLevelTab", &W::ClickInviteLevelTab, &W::InviteLevelTab);
-    SocialCaptions::Caption(b, "InviteLevelTab", W::InviteLevelTabText);
+    Kit::Caption(b, "InviteLevelTab", W::InviteLevelTabText);
     b.button("InviteeLevelTab", &W::ClickInviteeLevelTab, &W::InviteeLevelTab);
-    SocialCaptions::Caption(b, "InviteeLevelTab", W::InviteeLevelTabText);
+    Kit::Caption(b, "InviteeLevelTab", W::InviteeLevelTabText);
     b.image("GetAllBtn", nullptr, "btn_orange_n");
     b.button("GetAllBtn", &W::GetAllReward);
-    SocialCaptions::Caption(b, "GetAllBtn", W::GetAllText);
+    Kit::Caption(b, "GetAllBtn", W::GetAllText);
     RecyclingList& list = b.add<RecyclingList>("Scroller", &InviteRewardWnd::Scroller);
     list.transform().setSize({900.0f, 480.0f});
     InviteRewardObj& cell =

@@ -7,7 +7,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendExtensions.h"
 #include "social/FriendHeroLook.h"
 #include "ui/Kit/Blocker.h"
@@ -126,17 +126,17 @@ void BuildCard(SceneObject& root) {
     b.object("Panel/Hero/ElementObj", &W::ElementObj);
     b.image("Panel/Hero/ElementObj/ElementPic", &W::ElementPic);
     b.label("Panel/Hero/HeroLevel", &W::HeroLevel);
-    SocialCaptions::Text(b, "Panel/Hero/NoHeroWord", PlayerCard::NoHeroText);
+    Kit::Text(b, "Panel/Hero/NoHeroWord", PlayerCard::NoHeroText);
     b.bind(&W::NoHeroWord, *b.part("Panel/Hero/NoHeroWord").template getComponent<Label>());
     b.image("Panel/OKBtn", nullptr, "btn_orange_n");
     b.button("Panel/OKBtn", &W::ClickOkBtn);
-    SocialCaptions::Caption(b, "Panel/OKBtn", PlayerCard::OkText);
+    Kit::Caption(b, "Panel/OKBtn", PlayerCard::OkText);
     b.image("Panel/CancelBtn", nullptr, "btn_blue_n");
     b.button("Panel/CancelBtn", &W::ClickCancelBtn);
-    SocialCaptions::Caption(b, "Panel/CancelBtn", PlayerCard::CancelText);
+    Kit::Caption(b, "Panel/CancelBtn", PlayerCard::CancelText);
     b.image("Panel/SupportBtn", nullptr, "btn_blue_n");
     b.button("Panel/SupportBtn", &W::ClickSupport);
-    SocialCaptions::Caption(b, "Panel/SupportBtn", PlayerCard::SupportText);
+    Kit::Caption(b, "Panel/SupportBtn", PlayerCard::SupportText);
 }
 
 }  // namespace

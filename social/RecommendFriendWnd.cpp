@@ -5,7 +5,7 @@
 #include "app/GData.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "social/AddFriendWnd.h"
-#include "social/Captions.h"
+#include "ui/Kit/Caption.h"
 #include "social/FriendExtensions.h"
 #include "social/FriendManager.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -67,8 +67,8 @@ void BuildRecommendFriendWnd(SceneObject& root) {
     BuildFriendPageParts(b);
     b.label("FriendAmount", &RecommendFriendWnd::FriendAmount);
     b.object("NoReCommendWord", &RecommendFriendWnd::NoReCommendWord).setActive(false);
-    SocialCaptions::Text(b, "NoReCommendWord", RecommendFriendWnd::NoReCommendText);
+    Kit::Text(b, "NoReCommendWord", RecommendFriendWnd::NoReCommendText);
     b.image("RefreshBtn", nullptr, "btn_blue_n");
     b.button("RefreshBtn", &RecommendFriendWnd::ClickRefresh);
-    SocialCaptions::Caption(b, "RefreshBtn", RecommendFriendWnd::RefreshText);
+    Kit::Caption(b, "RefreshBtn", RecommendFriendWnd::RefreshText);
 }

@@ -12,7 +12,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::StageSystem::StageType;
@@ -361,8 +361,7 @@ void BuildEventWnd(SceneObject& root) {
     b.holder("Other/StagePart/List");
     b.object("Other/StagePart/List", &W::StageParent);
     b.add<Slider>("Other/StagePart/ScrollBar", &W::StageScrollBar);
-    b.label("Other/StagePart/NoStageTip");
-    b.add<StringSettingToText>("Other/StagePart/NoStageTip").StringId = W::NoStageText;
+    Kit::Text(b, "Other/StagePart/NoStageTip", W::NoStageText);
     b.object("Other/StagePart/NoStageTip", &W::NoStageTip).setActive(false);
 
     b.bindTemplate("Templates/EventEntry", BuildEventEntry, &W::EventEntryPrefab);

@@ -25,8 +25,8 @@
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "ui/Atlases/Atlases.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::ExploreSystem::Protocols;
@@ -488,10 +488,8 @@ void BuildExploreComment(SceneObject& root) {
     b.fill("Mask");
     b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.image("Panel", nullptr, "explore_comment_frame").transform().setSize({720.0f, 560.0f});
-    b.label("Panel/Title");
-    b.add<StringSettingToText>("Panel/Title").StringId = ExploreComment::TitleText;
-    b.label("Panel/Content");
-    b.add<StringSettingToText>("Panel/Content").StringId = ExploreComment::ContentText;
+    Kit::Text(b, "Panel/Title", ExploreComment::TitleText);
+    Kit::Text(b, "Panel/Content", ExploreComment::ContentText);
     Image& close = b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     close.transform().setSize({80.0f, 80.0f});
     close.transform().setLocalPosition({320.0f, 240.0f, 0.0f});

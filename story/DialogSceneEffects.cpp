@@ -5,7 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
-#include "home/EffectTemplate.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "story/DialogScreen.h"
 #include "story/DialogStageKit.h"
 #include "story/StoryTweens.h"
@@ -377,7 +377,7 @@ void BuildTemplates(WindowBuilder<DialogSceneEffects>& b, const std::string& und
     b.object(under + "DreamPart", &DialogSceneEffects::DreamPart);
     for (auto [name, field] : {std::pair{under + "DreamInParticle", &DialogSceneEffects::DreamInParticle},
                                std::pair{under + "DreamOutParticle", &DialogSceneEffects::DreamOutParticle}}) {
-        EffectTemplate::Add(b.object(name));
+        Kit::AdditiveEffect(b.object(name));
         b.part(name, field).setActive(false);
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContext.h"
-#include "home/EffectTemplate.h"
+#include "ui/Kit/ParticleEffect.h"
 #include "gamecore/SettingText.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/UI/WindowBuilder.h"
@@ -802,7 +802,7 @@ constexpr std::array<std::string_view, DialogStage::ParticleKinds> kParticleName
 
 Ref<SceneObject> ParticleTemplate(WindowBuilder<DialogStage>& b, std::string_view name) {
     SceneObject& o = b.object("Templates/" + std::string(name));
-    EffectTemplate::Add(o);
+    Kit::AdditiveEffect(o);
     o.setActive(false);
     return &o;
 }

@@ -25,8 +25,8 @@
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Kit/ParticleEffect.h"
-#include "ui/Widgets/StringSettingToText.h"
 #include "ui/UIHost.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::CharacterSystem::Protocols;
@@ -40,12 +40,6 @@ namespace {
 void PictureButton(WindowBuilder<LoginWnd>& b, const std::string& path, void (LoginWnd::*action)(), const char* sprite) {
     b.image(path, nullptr, sprite);
     b.button(path, action);
-}
-
-// A label filled from the text table.
-void Text(WindowBuilder<LoginWnd>& b, const std::string& path, uint32_t id) {
-    b.label(path);
-    b.add<StringSettingToText>(path).StringId = id;
 }
 
 void BuildLoginWnd(SceneObject& root) {
@@ -62,7 +56,7 @@ void BuildLoginWnd(SceneObject& root) {
     blink.to = 0.2f;
     blink.duration = 1.0f;
     blink.style = Velmo::UI::UITweener::Style::PingPongLoop;
-    Text(b, "TouchArea/Prompt/Text", W::TouchPromptText);
+    Kit::Text(b, "TouchArea/Prompt/Text", W::TouchPromptText);
     b.label("VersionText", &W::VersionText);
     // The feathers drift over the title for as long as it stands: copied when the window starts.
     b.object("FeatherParticle", &W::FeatherParticle).setActive(false);
@@ -71,7 +65,7 @@ void BuildLoginWnd(SceneObject& root) {
     b.object("TermsOfService", &W::TermsOfServiceParent).setActive(false);
     b.image("TermsOfService/Bg", nullptr, "login_terms_bg");
     b.object("TermsOfService/MainServicePage", &W::MainServicePage);
-    Text(b, "TermsOfService/MainServicePage/Title", W::TermsTitleText);
+    Kit::Text(b, "TermsOfService/MainServicePage/Title", W::TermsTitleText);
     PictureButton(b, "TermsOfService/MainServicePage/ServiceBtn", &W::ClickServeiceBtn, "login_terms_read_btn");
     PictureButton(b, "TermsOfService/MainServicePage/SelectArgee", &W::ClickSelectArgee, "login_agree_box");
     b.image("TermsOfService/MainServicePage/SelectArgee/Flag", nullptr, "login_agree_flag");
@@ -80,7 +74,7 @@ void BuildLoginWnd(SceneObject& root) {
     b.bind(&W::ArgeeBtnPic, *b.part("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>());
     PictureButton(b, "TermsOfService/MainServicePage/CloseBtn", &W::CloseTermsofServicePage, "common_btn_close");
     b.object("TermsOfService/ServicePage", &W::ServicePage).setActive(false);
-    Text(b, "TermsOfService/ServicePage/Title", W::TermsTitleText);
+    Kit::Text(b, "TermsOfService/ServicePage/Title", W::TermsTitleText);
     // The full terms scroll in their own view.
     ScrollRect& scroll = b.add<ScrollRect>("TermsOfService/ServicePage/Scroll");
     SceneObject& viewport = b.object("TermsOfService/ServicePage/Scroll/Viewport");
@@ -90,7 +84,7 @@ void BuildLoginWnd(SceneObject& root) {
     scroll.viewport = &viewport.transform();
     scroll.content = &content.transform();
     scroll.horizontal = false;
-    Text(b, "TermsOfService/ServicePage/Scroll/Viewport/Content/Terms", W::TermsText);
+    Kit::Text(b, "TermsOfService/ServicePage/Scroll/Viewport/Content/Terms", W::TermsText);
     Label& terms = *b.part("TermsOfService/ServicePage/Scroll/Viewport/Content/Terms").getComponent<Label>();
     terms.wrap = true;
     terms.transform().setSize({600.0f, 0.0f});

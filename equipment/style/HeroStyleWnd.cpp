@@ -23,6 +23,7 @@
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Kit/ParticleEffect.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemType;
@@ -731,11 +732,7 @@ void BuildHeroStyleWnd(SceneObject& root) {
         .sceneObject()
         .setActive(true);
     b.bindTemplate(
-         "Templates/ChangeBadgeParticle",
-         [](SceneObject& o) {
-             o.addComponent<ParticleSystem>();
-             o.addComponent<ParticleSystemRenderer>().material = std::make_shared<Material>("ChangeBadgeParticle");
-         },
+         "Templates/ChangeBadgeParticle", [](SceneObject& o) { Kit::ParticleEffect(o, "ChangeBadgeParticle"); },
          &W::ChangeBadgeParticle)
         .sceneObject()
         .setActive(true);

@@ -27,7 +27,7 @@
 #include "ui/Extensions/ListReload.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemType;
@@ -542,8 +542,7 @@ void BuildBadgeList(WindowBuilder<W>& b) {
     list.transform().setSize({740.0f, 4 * StyleEquip::BadgeRowHeight});
     b.object("SortPart", &W::SortPart).setActive(false);
     b.object("NoBadgeWord", &W::NoBadgeWord).setActive(false);
-    b.label("NoBadgeWord/Text");
-    b.template add<StringSettingToText>("NoBadgeWord/Text").StringId = NoBadgeText;
+    Kit::Text(b, "NoBadgeWord/Text", NoBadgeText);
     b.label("Info/BadgeName", &W::BadgeName);
     b.label("Info/BadgeRank", &W::BadgeRank);
     b.label("Info/BadgeLevel", &W::BadgeLevel);

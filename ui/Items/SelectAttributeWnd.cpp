@@ -8,7 +8,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 
@@ -29,12 +29,10 @@ void BuildSelectAttributeWnd(SceneObject& root) {
     }
     b.image("Panel/YesBtn", nullptr, "common_btn_yellow");
     b.button("Panel/YesBtn", &SelectAttributeWnd::ClickYesBtn);
-    b.label("Panel/YesBtn/Text");
-    b.add<StringSettingToText>("Panel/YesBtn/Text").StringId = SelectAttributeWnd::YesText;
+    Kit::Text(b, "Panel/YesBtn/Text", SelectAttributeWnd::YesText);
     b.image("Panel/NoBtn", nullptr, "common_btn_blue");
     b.button("Panel/NoBtn", &SelectAttributeWnd::ClickNoBtn);
-    b.label("Panel/NoBtn/Text");
-    b.add<StringSettingToText>("Panel/NoBtn/Text").StringId = SelectAttributeWnd::NoText;
+    Kit::Text(b, "Panel/NoBtn/Text", SelectAttributeWnd::NoText);
     root.setActive(false);
 }
 

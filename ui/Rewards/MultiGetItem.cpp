@@ -9,7 +9,7 @@
 #include "ui/Items/ItemAtlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 using Velmo::UI::TweenAlpha;
@@ -58,13 +58,11 @@ void BuildMultiGetItem(SceneObject& root) {
     b.bindTemplate("Templates/ResultItem", BuildGetResultItem, &MultiGetItem::GetResultItemTemplate);
     b.object("ClickPrompt", &MultiGetItem::ClickPrompt);
     b.image("ClickPrompt/Finger", nullptr, "common_tap_prompt");
-    b.label("ClickPrompt/Text");
-    b.add<StringSettingToText>("ClickPrompt/Text").StringId = MultiGetItem::ClickPromptText;
+    Kit::Text(b, "ClickPrompt/Text", MultiGetItem::ClickPromptText);
     b.object("SkipPart", &MultiGetItem::SkipPart);
     b.image("SkipPart/SkipBtn", nullptr, "common_btn_skip");
     b.button("SkipPart/SkipBtn", &MultiGetItem::Skip);
-    b.label("SkipPart/SkipBtn/Text");
-    b.add<StringSettingToText>("SkipPart/SkipBtn/Text").StringId = MultiGetItem::SkipText;
+    Kit::Text(b, "SkipPart/SkipBtn/Text", MultiGetItem::SkipText);
     b.window().GetItemSound = std::make_shared<AudioClip>("GetItems", 1.0f);
     root.setActive(false);
 }

@@ -5,7 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Kit/Caption.h"
 
 using namespace Velmo::Engine;
 
@@ -25,8 +25,7 @@ void BuildShowAward(SceneObject& root) {
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &ShowAward::m_ItemObjTemplate);
     b.image("Panel/OkBtn", nullptr, "common_btn_yellow");
     b.button("Panel/OkBtn", nullptr, &ShowAward::m_OkBtn);
-    b.label("Panel/OkBtn/Text");
-    b.add<StringSettingToText>("Panel/OkBtn/Text").StringId = ShowAward::OkText;
+    Kit::Text(b, "Panel/OkBtn/Text", ShowAward::OkText);
     root.setActive(false);
 }
 
