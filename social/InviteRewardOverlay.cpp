@@ -111,12 +111,9 @@ void BuildInviteRewardOverlay(SceneObject& root) {
     Kit::Blocker(root);
     b.image("Panel/HeroBody", &W::HeroBody);
     b.image("Panel/HeroFace", &W::HeroFace);
-    b.button("Panel/ShareBtn", &W::ClickShare, &W::ShareBtn);
-    Kit::Caption(b, "Panel/ShareBtn", W::ShareText);
-    b.button("Panel/RuleBtn", &W::ClickRule, &W::RuleBtn);
-    Kit::Caption(b, "Panel/RuleBtn", W::RuleTabText);
-    b.button("Panel/RewardBtn", &W::ClickReward, &W::RewardBtn);
-    Kit::Caption(b, "Panel/RewardBtn", W::RewardText);
+    b.bind(&W::ShareBtn, Kit::CaptionButton(b, "Panel/ShareBtn", &W::ClickShare, W::ShareText));
+    b.bind(&W::RuleBtn, Kit::CaptionButton(b, "Panel/RuleBtn", &W::ClickRule, W::RuleTabText));
+    b.bind(&W::RewardBtn, Kit::CaptionButton(b, "Panel/RewardBtn", &W::ClickReward, W::RewardText));
     b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &W::Close);
     b.label("Panel/InvitePeopleAmount", &W::InvitePeopleAmount);
@@ -125,12 +122,8 @@ void BuildInviteRewardOverlay(SceneObject& root) {
     {
         WindowBuilder<InviteShareWnd> s(share);
         s.label("ShareUrlText", &InviteShareWnd::ShareUrlText);
-        s.image("CopyBtn", nullptr, "btn_blue_n");
-        s.button("CopyBtn", &InviteShareWnd::CopyUrl);
-        Kit::Caption(s, "CopyBtn", W::CopyText);
-        s.image("ShareBtn", nullptr, "btn_orange_n");
-        s.button("ShareBtn", &InviteShareWnd::ShareToTwitter);
-        Kit::Caption(s, "ShareBtn", W::ShareText);
+        Kit::CaptionButton(s, "CopyBtn", &InviteShareWnd::CopyUrl, W::CopyText, "btn_blue_n");
+        Kit::CaptionButton(s, "ShareBtn", &InviteShareWnd::ShareToTwitter, W::ShareText, "btn_orange_n");
         b.bind(&W::ShareWnd, s.window());
     }
     b.object("Panel/RuleWnd", &W::RuleWnd);

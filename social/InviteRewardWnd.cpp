@@ -284,17 +284,13 @@ void InviteRewardWnd::visitRefs(RefVisitor& v) {
 void BuildInviteRewardWnd(SceneObject& root) {
     WindowBuilder<InviteRewardWnd> b(root);
     using W = InviteRewardWnd;
-    b.button("InvitePeopleTab", &W::ClickInvitePeopleTab, &W::InvitePeopleTab);
-    Kit::Caption(b, "InvitePeopleTab", W::InvitePeopleTabText);
-    b.button("InviteeTab", &W::ClickInviteeTab, &W::InviteeTab);
-    Kit::Caption(b, "InviteeTab", W::InviteeTabText);
-    b.button("InviteLevelTab", &W::ClickInviteLevelTab, &W::InviteLevelTab);
-    Kit::Caption(b, "InviteLevelTab", W::InviteLevelTabText);
-    b.button("InviteeLevelTab", &W::ClickInviteeLevelTab, &W::InviteeLevelTab);
-    Kit::Caption(b, "InviteeLevelTab", W::InviteeLevelTabText);
-    b.image("GetAllBtn", nullptr, "btn_orange_n");
-    b.button("GetAllBtn", &W::GetAllReward);
-    Kit::Caption(b, "GetAllBtn", W::GetAllText);
+    b.bind(&W::InvitePeopleTab,
+           Kit::CaptionButton(b, "InvitePeopleTab", &W::ClickInvitePeopleTab, W::InvitePeopleTabText));
+    b.bind(&W::InviteeTab, Kit::CaptionButton(b, "InviteeTab", &W::ClickInviteeTab, W::InviteeTabText));
+    b.bind(&W::InviteLevelTab, Kit::CaptionButton(b, "InviteLevelTab", &W::ClickInviteLevelTab, W::InviteLevelTabText));
+    b.bind(&W::InviteeLevelTab,
+           Kit::CaptionButton(b, "InviteeLevelTab", &W::ClickInviteeLevelTab, W::InviteeLevelTabText));
+    Kit::CaptionButton(b, "GetAllBtn", &W::GetAllReward, W::GetAllText, "btn_orange_n");
     RecyclingList& list = b.add<RecyclingList>("Scroller", &InviteRewardWnd::Scroller);
     list.transform().setSize({900.0f, 480.0f});
     InviteRewardObj& cell =

@@ -27,6 +27,7 @@
 #include "ui/Kit/ParticleEffect.h"
 #include "ui/UIHost.h"
 #include "ui/Kit/Caption.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::CharacterSystem::Protocols;
@@ -35,12 +36,6 @@ using GameCore::ContinueSystem::M2C_UseContinueCode;
 using Velmo::Loggers::Logger;
 
 namespace {
-
-// A button drawn with its own picture.
-void PictureButton(WindowBuilder<LoginWnd>& b, const std::string& path, void (LoginWnd::*action)(), const char* sprite) {
-    b.image(path, nullptr, sprite);
-    b.button(path, action);
-}
 
 void BuildLoginWnd(SceneObject& root) {
     using W = LoginWnd;
@@ -66,13 +61,13 @@ void BuildLoginWnd(SceneObject& root) {
     b.image("TermsOfService/Bg", nullptr, "login_terms_bg");
     b.object("TermsOfService/MainServicePage", &W::MainServicePage);
     Kit::Text(b, "TermsOfService/MainServicePage/Title", W::TermsTitleText);
-    PictureButton(b, "TermsOfService/MainServicePage/ServiceBtn", &W::ClickServeiceBtn, "login_terms_read_btn");
-    PictureButton(b, "TermsOfService/MainServicePage/SelectArgee", &W::ClickSelectArgee, "login_agree_box");
+    Kit::PictureButton(b, "TermsOfService/MainServicePage/ServiceBtn", &W::ClickServeiceBtn, "login_terms_read_btn");
+    Kit::PictureButton(b, "TermsOfService/MainServicePage/SelectArgee", &W::ClickSelectArgee, "login_agree_box");
     b.image("TermsOfService/MainServicePage/SelectArgee/Flag", nullptr, "login_agree_flag");
     b.part("TermsOfService/MainServicePage/SelectArgee/Flag", &W::ArgeeFlag).setActive(false);
-    PictureButton(b, "TermsOfService/MainServicePage/ArgeeBtn", &W::ClickArgeeServiceBtn, "login_agree_btn");
+    Kit::PictureButton(b, "TermsOfService/MainServicePage/ArgeeBtn", &W::ClickArgeeServiceBtn, "login_agree_btn");
     b.bind(&W::ArgeeBtnPic, *b.part("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>());
-    PictureButton(b, "TermsOfService/MainServicePage/CloseBtn", &W::CloseTermsofServicePage, "common_btn_close");
+    Kit::PictureButton(b, "TermsOfService/MainServicePage/CloseBtn", &W::CloseTermsofServicePage, "common_btn_close");
     b.object("TermsOfService/ServicePage", &W::ServicePage).setActive(false);
     Kit::Text(b, "TermsOfService/ServicePage/Title", W::TermsTitleText);
     // The full terms scroll in their own view.
@@ -88,23 +83,23 @@ void BuildLoginWnd(SceneObject& root) {
     Label& terms = *b.part("TermsOfService/ServicePage/Scroll/Viewport/Content/Terms").getComponent<Label>();
     terms.wrap = true;
     terms.transform().setSize({600.0f, 0.0f});
-    PictureButton(b, "TermsOfService/ServicePage/BackBtn", &W::BackServiceBtn, "common_btn_back");
+    Kit::PictureButton(b, "TermsOfService/ServicePage/BackBtn", &W::BackServiceBtn, "common_btn_back");
 
-    PictureButton(b, "SupportBtn", &W::OpenSupportWnd, "login_support_btn");
+    Kit::PictureButton(b, "SupportBtn", &W::OpenSupportWnd, "login_support_btn");
     b.object("SupportWnd", &W::SupportWnd).setActive(false);
     b.image("SupportWnd/Bg", nullptr, "login_support_bg");
-    PictureButton(b, "SupportWnd/CloseBtn", &W::CloseSupportWnd, "common_btn_close");
-    PictureButton(b, "SupportWnd/ClearAccountBtn", &W::ClickClearAccount, "login_clear_account_btn");
-    PictureButton(b, "SupportWnd/ClearCatchBtn", &W::ClickClearCatch, "login_clear_cache_btn");
-    PictureButton(b, "SupportWnd/ContactBtn", &W::ClickContactCustomerService, "login_contact_btn");
-    PictureButton(b, "SupportWnd/ContinueBtn", &W::OpenContinueWnd, "login_continue_btn");
+    Kit::PictureButton(b, "SupportWnd/CloseBtn", &W::CloseSupportWnd, "common_btn_close");
+    Kit::PictureButton(b, "SupportWnd/ClearAccountBtn", &W::ClickClearAccount, "login_clear_account_btn");
+    Kit::PictureButton(b, "SupportWnd/ClearCatchBtn", &W::ClickClearCatch, "login_clear_cache_btn");
+    Kit::PictureButton(b, "SupportWnd/ContactBtn", &W::ClickContactCustomerService, "login_contact_btn");
+    Kit::PictureButton(b, "SupportWnd/ContinueBtn", &W::OpenContinueWnd, "login_continue_btn");
 
     b.object("ContinueWnd", &W::ContinueWnd).setActive(false);
     b.image("ContinueWnd/Bg", nullptr, "login_continue_bg");
     b.input("ContinueWnd/Account", &W::Account);
     b.input("ContinueWnd/Password", &W::Password);
-    PictureButton(b, "ContinueWnd/OkBtn", &W::UseContinueCode, "common_btn_ok");
-    PictureButton(b, "ContinueWnd/CloseBtn", &W::CloseContinueWnd, "common_btn_close");
+    Kit::PictureButton(b, "ContinueWnd/OkBtn", &W::UseContinueCode, "common_btn_ok");
+    Kit::PictureButton(b, "ContinueWnd/CloseBtn", &W::CloseContinueWnd, "common_btn_close");
     root.setActive(false);
 }
 

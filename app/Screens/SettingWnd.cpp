@@ -30,6 +30,7 @@
 #include "ui/Help/HelpWnd.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/PictureButton.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -55,13 +56,6 @@ constexpr uint32_t VitemSuccessText = 5531;
 constexpr uint32_t DefaultHeroBookId = 10001;
 
 void Alert(uint32_t textId) { AlertWnd::Create(textId, 0, nullptr, nullptr); }
-
-// A button drawn with its own picture.
-Button& PictureButton(WindowBuilder<SettingWnd>& b, const std::string& path, void (SettingWnd::*action)(),
-                      const char* sprite) {
-    b.image(path, nullptr, sprite);
-    return b.button(path, action);
-}
 
 void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, AssetRef<Button> SettingWnd::*mute,
                   Velmo::Engine::AssetRef<AmountPress> SettingWnd::*left, AssetRef<Image> SettingWnd::*bar,
@@ -116,28 +110,28 @@ void BuildSettingWnd(SceneObject& root) {
     BuildSwitch(b, "Panel/Push/Explore", &SettingWnd::ExplorePush);
     BuildSwitch(b, "Panel/Push/Prompt", &SettingWnd::PromptPush);
     b.label("Panel/Account/InviteId", &SettingWnd::InviteId);
-    PictureButton(b, "Panel/Account/CopyBtn", &SettingWnd::CopyInviteID, "setting_copy_btn");
-    PictureButton(b, "Panel/Account/PasswordBtn", &SettingWnd::OpenPasswordPanel, "setting_password_btn");
+    Kit::PictureButton(b, "Panel/Account/CopyBtn", &SettingWnd::CopyInviteID, "setting_copy_btn");
+    Kit::PictureButton(b, "Panel/Account/PasswordBtn", &SettingWnd::OpenPasswordPanel, "setting_password_btn");
     b.object("SetPasswordWnd", &SettingWnd::SetPasswordWnd).setActive(false);
     b.image("SetPasswordWnd/Bg", nullptr, "common_popup_bg");
     b.input("SetPasswordWnd/Password", &SettingWnd::Password);
     b.input("SetPasswordWnd/PasswordAgain", &SettingWnd::PasswordAgain);
-    PictureButton(b, "SetPasswordWnd/OkBtn", &SettingWnd::SetPassword, "common_btn_yellow");
-    PictureButton(b, "SetPasswordWnd/CancelBtn", &SettingWnd::CloseSetPwdWnd, "common_btn_blue");
+    Kit::PictureButton(b, "SetPasswordWnd/OkBtn", &SettingWnd::SetPassword, "common_btn_yellow");
+    Kit::PictureButton(b, "SetPasswordWnd/CancelBtn", &SettingWnd::CloseSetPwdWnd, "common_btn_blue");
     b.object("ContinueConfirmWnd", &SettingWnd::ContinueConfirmWnd).setActive(false);
     b.image("ContinueConfirmWnd/Bg", nullptr, "common_popup_bg");
-    PictureButton(b, "ContinueConfirmWnd/OkBtn", &SettingWnd::CreateContinueCode, "common_btn_yellow");
-    PictureButton(b, "ContinueConfirmWnd/CancelBtn", &SettingWnd::CloseConfirmWnd, "common_btn_blue");
+    Kit::PictureButton(b, "ContinueConfirmWnd/OkBtn", &SettingWnd::CreateContinueCode, "common_btn_yellow");
+    Kit::PictureButton(b, "ContinueConfirmWnd/CancelBtn", &SettingWnd::CloseConfirmWnd, "common_btn_blue");
     b.input("Panel/Vitem/Input", &SettingWnd::VitemInput);
-    PictureButton(b, "Panel/Vitem/GetBtn", &SettingWnd::ClickGetVitemBtn, "setting_vitem_btn");
+    Kit::PictureButton(b, "Panel/Vitem/GetBtn", &SettingWnd::ClickGetVitemBtn, "setting_vitem_btn");
     for (auto [path, group] :
          {std::pair{"Panel/Help/Battle", DispersionGroup::Battle}, std::pair{"Panel/Help/Hero", DispersionGroup::Hero},
           std::pair{"Panel/Help/Badge", DispersionGroup::Badge}}) {
         b.image(path, nullptr, "setting_help_btn");
         b.button(path, nullptr).onClick.bind(w, [group](SettingWnd& wnd) { wnd.ClickHelp(group); });
     }
-    PictureButton(b, "Panel/CustomerServiceBtn", &SettingWnd::OpenCustomerServic, "setting_customer_service_btn");
-    PictureButton(b, "Panel/CloseBtn", &SettingWnd::CloseWnd, "common_btn_close");
+    Kit::PictureButton(b, "Panel/CustomerServiceBtn", &SettingWnd::OpenCustomerServic, "setting_customer_service_btn");
+    Kit::PictureButton(b, "Panel/CloseBtn", &SettingWnd::CloseWnd, "common_btn_close");
     root.setActive(false);
 }
 

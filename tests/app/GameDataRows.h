@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/EnvironmentVariableSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ParameterSetting.h"
@@ -48,6 +49,16 @@ void AddRow(std::shared_ptr<Settings::SettingDictionary<uint32_t, Row>>& table, 
     std::vector<std::shared_ptr<Row>> rows;
     rows.push_back(std::move(row));
     table->AddRange(rows);
+}
+
+// Adds battle-style rows: each style id with its style.
+inline void AddStyleRows(std::initializer_list<std::pair<uint32_t, GameCore::BattleSystem::StyleType>> styles) {
+    for (const auto& [id, style] : styles) {
+        auto row = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+        row->Id = id;
+        row->Style = style;
+        AddRow(GData::Settings().BattleStyle, row);
+    }
 }
 
 // Stage records with these win counts, by stage id.

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "engine/Assets/AssetCatalogue.h"
-#include "engine/Assets/Prefab.h"
 #include "engine/Input/HitTest.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/RecyclingList.h"
 #include "equipment/BadgeStrengthenWnd.h"
 #include "equipment/CrystalCombineWnd.h"
@@ -48,35 +45,16 @@
 #include "stages/SelectExploreHeroWnd.h"
 #include "story/TalkLogWnd.h"
 #include "team/EditTeamSelectWnd.h"
+#include "tests/client/ScreenWindows.h"
 #include "ui/Items/TreasureInfoWnd.h"
 
 namespace Velmo::Testing {
 namespace {
 
-using Engine::AssetCatalogue;
-using Engine::Canvas;
-using Engine::Prefab;
 using Engine::RecyclingList;
 using Engine::SceneObject;
 using Engine::ScreenRect;
 namespace HitTest = Engine::HitTest;
-
-// Where a window's opener puts it: over the whole screen on the main canvas, or on the dialogs'
-// canvas over everything.
-enum class ListUnder { MainCanvas, AlertCanvas };
-
-// A window by its interface asset, or by the builder of the template its host copies.
-struct ListWindow {
-    const char* name;
-    ListUnder under;
-    std::string asset;
-    void (*build)(SceneObject&) = nullptr;
-};
-
-ListWindow ListAsset(const char* name, ListUnder under, std::string path) { return {name, under, std::move(path)}; }
-ListWindow ListTemplate(const char* name, void (*build)(SceneObject&)) {
-    return {name, ListUnder::MainCanvas, {}, build};
-}
 
 // More data than any list shows at once; the cells stay as the template has them.
 class ManyCells : public Engine::Component, public Engine::RecyclingListSource {
@@ -86,38 +64,8 @@ public:
     void fillCell(SceneObject&, int) override {}
 };
 
-class RecyclingListsTest : public testing::Test {
+class RecyclingListsTest : public ScreenWindowsTest {
 protected:
-    RecyclingListsTest() {
-        GData::Reset();
-        SceneObject& main = m_Scene.createObject("GameMain");
-        m_MainCanvas = &m_Scene.createObject("MainCanvas", &main);
-        m_MainCanvas->addComponent<Canvas>();
-        m_AlertCanvas = &m_Scene.createObject("AlertCanvas", &main);
-        m_AlertCanvas->addComponent<Canvas>().sortingOrder = 10;
-    }
-    ~RecyclingListsTest() override { GData::Reset(); }
-
-    SceneObject& Open(const ListWindow& w) {
-        SceneObject& parent = w.under == ListUnder::MainCanvas ? *m_MainCanvas : *m_AlertCanvas;
-        if (w.build) {
-            // The host window that copies the template covers the screen; the template is a part its
-            // builder made, shared out in tiles until placed.
-            SceneObject& host = parent.createChild(std::string(w.name) + "Host");
-            host.transform().setRectMode(Engine::Transform::RectMode::Fill);
-            SceneObject& root = host.createChild(w.name);
-            root.transform().setRectMode(Engine::Transform::RectMode::Tile);
-            w.build(root);
-            root.setActive(true);
-            return root;
-        }
-        auto prefab = AssetCatalogue::instance().load<Prefab>(w.asset);
-        if (!prefab) throw std::runtime_error("no interface asset '" + w.asset + "'");
-        SceneObject& copy = m_Scene.instantiate(prefab->root(), &parent);
-        copy.setActive(true);
-        return copy;
-    }
-
     // What is wrong with the list's cells from the top: empty when they reach its far edge.
     static std::string Shortfall(RecyclingList& list) {
         // A window that picks its cell template when it opens has none in its asset yet.
@@ -147,56 +95,52 @@ protected:
             << " over an area " << length << " pixels long";
         return out.str();
     }
-
-    Engine::Scene m_Scene;
-    SceneObject* m_MainCanvas = nullptr;
-    SceneObject* m_AlertCanvas = nullptr;
 };
 
 TEST_F(RecyclingListsTest, EveryListShowsTheCellsItsAreaHolds) {
-    const ListWindow windows[] = {
-        ListAsset("DrawCardRate", ListUnder::AlertCanvas, DrawCardRate::Path),
-        ListAsset("BuyPointWnd", ListUnder::AlertCanvas, BuyPointWnd::Path),
-        ListTemplate("BuyTreasureWnd", &BuildBuyTreasureWnd),
-        ListTemplate("ShopWnd", &BuildShopWnd),
-        ListAsset("TreasureInfoWnd", ListUnder::AlertCanvas, TreasureInfoWnd::Path),
-        ListAsset("WarehouseWnd", ListUnder::MainCanvas, WarehouseWnd::Path),
-        ListTemplate("BadgeStrengthenWnd", &BuildBadgeStrengthenWnd),
-        ListTemplate("BadgeView", &BuildBadgeView),
-        ListTemplate("CrystalView", &BuildCrystalView),
-        ListTemplate("HeroChangeBadge", &BuildHeroChangeBadge),
-        ListTemplate("HeroChangeCrystal", &BuildHeroChangeCrystal),
-        ListTemplate("CrystalCombineWnd", &BuildCrystalCombineWnd),
-        ListTemplate("CrystalResolveWnd", &BuildCrystalResolveWnd),
-        ListTemplate("HeroSelectList", &BuildHeroSelectList),
-        ListTemplate("HeroSelectWnd", &BuildHeroSelectWnd),
-        ListTemplate("SelectHeroWnd", &BuildSelectHeroWnd),
-        ListAsset("SelectExceedHeroWnd", ListUnder::AlertCanvas, SelectExceedHeroWnd::Path),
-        ListAsset("HeroAttributeWnd", ListUnder::MainCanvas, HeroAttributeWnd::Path),
-        ListAsset("HeroStrengthenSkillWnd", ListUnder::MainCanvas, HeroStrengthenSkillWnd::Path),
-        ListTemplate("FavorabilityBuffWnd", &BuildFavorabilityBuffWnd),
-        ListAsset("EditTeamSelectWnd", ListUnder::MainCanvas, EditTeamSelectWnd::Path),
-        ListAsset("SelectExploreHeroWnd", ListUnder::AlertCanvas, SelectExploreHeroWnd::Path),
-        ListTemplate("TalkLogWnd", &BuildTalkLogWnd),
-        ListAsset("GiftBoxWnd", ListUnder::MainCanvas, GiftBoxWnd::Path),
-        ListAsset("PerformanceWnd", ListUnder::MainCanvas, PerformanceWnd::Path),
-        ListAsset("ChangeDesignation", ListUnder::MainCanvas, ChangeDesignation::Path),
-        ListTemplate("QuestWnd", &BuildQuestWnd),
-        ListTemplate("ShowAchievement", &BuildShowAchievement),
-        ListTemplate("ChapterMenu", &BuildChapterMenu),
-        ListTemplate("SubchapterMenu", &BuildSubchapterMenu),
-        ListAsset("GuildCrusadeRankWnd", ListUnder::AlertCanvas, GuildCrusadeRankWnd::Path),
-        ListTemplate("GuildInitialization", &BuildGuildInitialization),
-        ListTemplate("GuildMessageWnd", &BuildGuildMessageWnd),
-        ListTemplate("GuildCharacterListPage", &BuildGuildCharacterListPage),
-        ListTemplate("GuildCharacterListInApplyingPage", &BuildGuildCharacterListInApplyingPage),
-        ListTemplate("GuildCharacterListInInvitePage", &BuildGuildCharacterListInInvitePage),
-        ListTemplate("GuildCharacterListAlreadyInvitedPage", &BuildGuildCharacterListAlreadyInvitedPage),
-        ListTemplate("InviteRewardWnd", &BuildInviteRewardWnd),
+    const ScreenWindow windows[] = {
+        Asset("DrawCardRate", Under::AlertCanvas, DrawCardRate::Path),
+        Asset("BuyPointWnd", Under::AlertCanvas, BuyPointWnd::Path),
+        Template("BuyTreasureWnd", &BuildBuyTreasureWnd, Under::MainCanvas),
+        Template("ShopWnd", &BuildShopWnd, Under::MainCanvas),
+        Asset("TreasureInfoWnd", Under::AlertCanvas, TreasureInfoWnd::Path),
+        Asset("WarehouseWnd", Under::MainCanvas, WarehouseWnd::Path),
+        Template("BadgeStrengthenWnd", &BuildBadgeStrengthenWnd, Under::MainCanvas),
+        Template("BadgeView", &BuildBadgeView, Under::MainCanvas),
+        Template("CrystalView", &BuildCrystalView, Under::MainCanvas),
+        Template("HeroChangeBadge", &BuildHeroChangeBadge, Under::MainCanvas),
+        Template("HeroChangeCrystal", &BuildHeroChangeCrystal, Under::MainCanvas),
+        Template("CrystalCombineWnd", &BuildCrystalCombineWnd, Under::MainCanvas),
+        Template("CrystalResolveWnd", &BuildCrystalResolveWnd, Under::MainCanvas),
+        Template("HeroSelectList", &BuildHeroSelectList, Under::MainCanvas),
+        Template("HeroSelectWnd", &BuildHeroSelectWnd, Under::MainCanvas),
+        Template("SelectHeroWnd", &BuildSelectHeroWnd, Under::MainCanvas),
+        Asset("SelectExceedHeroWnd", Under::AlertCanvas, SelectExceedHeroWnd::Path),
+        Asset("HeroAttributeWnd", Under::MainCanvas, HeroAttributeWnd::Path),
+        Asset("HeroStrengthenSkillWnd", Under::MainCanvas, HeroStrengthenSkillWnd::Path),
+        Template("FavorabilityBuffWnd", &BuildFavorabilityBuffWnd, Under::MainCanvas),
+        Asset("EditTeamSelectWnd", Under::MainCanvas, EditTeamSelectWnd::Path),
+        Asset("SelectExploreHeroWnd", Under::AlertCanvas, SelectExploreHeroWnd::Path),
+        Template("TalkLogWnd", &BuildTalkLogWnd, Under::MainCanvas),
+        Asset("GiftBoxWnd", Under::MainCanvas, GiftBoxWnd::Path),
+        Asset("PerformanceWnd", Under::MainCanvas, PerformanceWnd::Path),
+        Asset("ChangeDesignation", Under::MainCanvas, ChangeDesignation::Path),
+        Template("QuestWnd", &BuildQuestWnd, Under::MainCanvas),
+        Template("ShowAchievement", &BuildShowAchievement, Under::MainCanvas),
+        Template("ChapterMenu", &BuildChapterMenu, Under::MainCanvas),
+        Template("SubchapterMenu", &BuildSubchapterMenu, Under::MainCanvas),
+        Asset("GuildCrusadeRankWnd", Under::AlertCanvas, GuildCrusadeRankWnd::Path),
+        Template("GuildInitialization", &BuildGuildInitialization, Under::MainCanvas),
+        Template("GuildMessageWnd", &BuildGuildMessageWnd, Under::MainCanvas),
+        Template("GuildCharacterListPage", &BuildGuildCharacterListPage, Under::MainCanvas),
+        Template("GuildCharacterListInApplyingPage", &BuildGuildCharacterListInApplyingPage, Under::MainCanvas),
+        Template("GuildCharacterListInInvitePage", &BuildGuildCharacterListInInvitePage, Under::MainCanvas),
+        Template("GuildCharacterListAlreadyInvitedPage", &BuildGuildCharacterListAlreadyInvitedPage, Under::MainCanvas),
+        Template("InviteRewardWnd", &BuildInviteRewardWnd, Under::MainCanvas),
     };
 
     std::string shortLists;
-    for (const ListWindow& w : windows) {
+    for (const ScreenWindow& w : windows) {
         SceneObject& window = Open(w);
         const auto lists = window.getComponentsInChildren<RecyclingList>(true);
         if (lists.empty()) shortLists += std::string("\n  ") + w.name + ": holds no recycling list";
@@ -204,7 +148,7 @@ TEST_F(RecyclingListsTest, EveryListShowsTheCellsItsAreaHolds) {
             if (const std::string fault = Shortfall(*list); !fault.empty())
                 shortLists += "\n  " + HitTest::Describe(list->sceneObject()) + ": " + fault;
         // Put away without a frame, so that no window starts.
-        (w.build ? *window.parent() : window).setActive(false);
+        (w.copyOfTemplate ? *window.parent() : window).setActive(false);
     }
     EXPECT_EQ(shortLists, "") << "lists that show fewer cells than their area holds";
 }

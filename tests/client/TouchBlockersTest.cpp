@@ -10,13 +10,10 @@
 
 #include "app/GData.h"
 #include "app/Screens/SettingWnd.h"
-#include "engine/Assets/AssetCatalogue.h"
-#include "engine/Assets/Prefab.h"
 #include "engine/Input/HitTest.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
 #include "equipment/BadgeInfoWnd.h"
 #include "equipment/SourceMaterialWnd.h"
 #include "equipment/UseItemWnd.h"
@@ -82,36 +79,14 @@
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
+#include "tests/client/ScreenWindows.h"
 
 namespace Velmo::Testing {
 namespace {
 
-using Engine::AssetCatalogue;
 using Engine::Button;
-using Engine::Canvas;
-using Engine::Prefab;
 using Engine::SceneObject;
 namespace HitTest = Engine::HitTest;
-
-// Where a window's opener puts it: under the home window, beside it under the screen router, on
-// the main canvas over both, on the dialogs' canvas over everything, or inside the guild raid page,
-// which the guild window moves aside and so reaches past the screen on one side and short of it on
-// the other.
-enum class Under { Home, Hub, MainCanvas, AlertCanvas, RaidPage };
-
-// A window by its interface asset, by the builder its create routine runs in place, or by the
-// builder of the template its host copies.
-struct StackedWindow {
-    const char* name;
-    Under under;
-    std::string asset;
-    void (*build)(SceneObject&) = nullptr;
-    bool copyOfTemplate = false;
-};
-
-StackedWindow Asset(const char* name, Under under, std::string path) { return {name, under, std::move(path)}; }
-StackedWindow Built(const char* name, Under under, void (*build)(SceneObject&)) { return {name, under, {}, build}; }
-StackedWindow Template(const char* name, void (*build)(SceneObject&)) { return {name, Under::Home, {}, build, true}; }
 
 bool IsWithin(const SceneObject* o, const SceneObject& ancestor) {
     for (; o; o = o->parent())
@@ -119,62 +94,26 @@ bool IsWithin(const SceneObject* o, const SceneObject& ancestor) {
     return false;
 }
 
-class TouchBlockersTest : public testing::Test {
+class TouchBlockersTest : public ScreenWindowsTest {
 protected:
     TouchBlockersTest() {
-        GData::Reset();
-        SceneObject& main = m_Scene.createObject("GameMain");
-        m_MainCanvas = &m_Scene.createObject("MainCanvas", &main);
-        m_MainCanvas->addComponent<Canvas>();
-        m_AlertCanvas = &m_Scene.createObject("AlertCanvas", &main);
-        m_AlertCanvas->addComponent<Canvas>().sortingOrder = 10;
         // The screen router's root covers the canvas, as its own asset does.
         m_Hub = &m_Scene.createObject("MainScreen", m_MainCanvas);
         m_Hub->transform().setRectMode(Engine::Transform::RectMode::Fill);
         m_Home = &Copy(MainWnd::Path, *m_Hub);
     }
-    ~TouchBlockersTest() override { GData::Reset(); }
 
-    SceneObject& Copy(const std::string& path, SceneObject& parent) {
-        auto prefab = AssetCatalogue::instance().load<Prefab>(path);
-        if (!prefab) throw std::runtime_error("no interface asset '" + path + "'");
-        SceneObject& copy = m_Scene.instantiate(prefab->root(), &parent);
-        // Shown as a window's create routine shows it.
-        copy.setActive(true);
-        return copy;
-    }
-
-    SceneObject& Parent(Under under) {
+    SceneObject& Parent(Under under) override {
         switch (under) {
         case Under::Home: return *m_Home;
         case Under::Hub: return *m_Hub;
-        case Under::MainCanvas: return *m_MainCanvas;
-        case Under::AlertCanvas: return *m_AlertCanvas;
         case Under::RaidPage: {
             SceneObject& page = Copy(GuildCrusadeMainPage::Path, *m_Home);
             page.transform().setLocalPosition(RaidPageShift);
             return page;
         }
+        default: return ScreenWindowsTest::Parent(under);
         }
-        return *m_AlertCanvas;
-    }
-
-    SceneObject& Open(const StackedWindow& w) {
-        SceneObject* parent = &Parent(w.under);
-        if (w.copyOfTemplate) {
-            // The host window over home that copies the template.
-            parent = &parent->createChild(std::string(w.name) + "Host");
-            parent->transform().setRectMode(Engine::Transform::RectMode::Fill);
-        }
-        if (w.build) {
-            SceneObject& root = parent->createChild(w.name);
-            // A template is a part its host's builder made, shared out in tiles until placed.
-            if (w.copyOfTemplate) root.transform().setRectMode(Engine::Transform::RectMode::Tile);
-            w.build(root);
-            root.setActive(true);
-            return root;
-        }
-        return Copy(w.asset, *parent);
     }
 
     // The centre of each of home's buttons that a finger reaches there.
@@ -199,9 +138,6 @@ protected:
         return {{1.0f, 1.0f}, {w - 1.0f, 1.0f}, {1.0f, h - 1.0f}, {w - 1.0f, h - 1.0f}};
     }
 
-    Engine::Scene m_Scene;
-    SceneObject* m_MainCanvas = nullptr;
-    SceneObject* m_AlertCanvas = nullptr;
     SceneObject* m_Hub = nullptr;
     SceneObject* m_Home = nullptr;
 };
@@ -214,7 +150,7 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
 
     // The tutorial overlay, the transition masks and the toasts keep rules of their own (a touch
     // goes through where they allow it) and are not here; nor are the screens that replace home.
-    const StackedWindow windows[] = {
+    const ScreenWindow windows[] = {
         // What home's buttons open over it, and what the screen router opens beside it.
         Asset("SettingWnd", Under::Home, SettingWnd::Path),
         Asset("GiftBoxWnd", Under::Home, GiftBoxWnd::Path),
@@ -292,7 +228,7 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
     std::string leaking;
     std::string uncovered;
     std::string misplaced;
-    for (const StackedWindow& w : windows) {
+    for (const ScreenWindow& w : windows) {
         SceneObject& window = Open(w);
         int through = 0;
         bool hero = false;

@@ -20,7 +20,6 @@
 #include "equipment/ItemManager.h"
 #include "equipment/style/EquipGetSkillWnd.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
-#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
@@ -141,13 +140,7 @@ protected:
         auto& settings = GData::Settings();
         // A text table without rows: an asset's texts read "string#N", so a test sees which text it shows.
         settings.String = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::StringSetting>>();
-        for (const auto& [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
-                                        {2u, GameCore::BattleSystem::StyleType::GUARD}}) {
-            auto row = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
-            row->Id = id;
-            row->Style = style;
-            AddRow(settings.BattleStyle, row);
-        }
+        AddStyleRows({{1u, GameCore::BattleSystem::StyleType::ATTACK}, {2u, GameCore::BattleSystem::StyleType::GUARD}});
         auto heroRow = std::make_shared<GameCore::HeroSystem::HeroSetting>();
         heroRow->Id = 5;
         heroRow->StyleA = 1;

@@ -13,7 +13,6 @@
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Pointer.h"
-#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "heroes/HeroExtensions.h"
@@ -142,14 +141,8 @@ TEST_F(DrawCardHeroWndSpritesTest, EachHerosFiguresLoadOnceAndAreGivenBackOnClos
 // The preview shows the hero's figure walking in style A's frames beside its two style marks; a
 // finger on style B's mark reaches it, lights it, darkens style A's and walks style B's frames.
 TEST_F(DrawCardHeroWndSpritesTest, TheFigureWalksAndAFingerSwitchesToStyleBByItsMark) {
-    using GameCore::BattleSystem::BattleStyleSetting;
     using GameCore::BattleSystem::StyleType;
-    for (auto [id, style] : {std::pair{1u, StyleType::ATTACK}, std::pair{2u, StyleType::CRIT}}) {
-        auto row = std::make_shared<BattleStyleSetting>();
-        row->Id = id;
-        row->Style = style;
-        AddRow(GData::Settings().BattleStyle, row);
-    }
+    AddStyleRows({{1u, StyleType::ATTACK}, {2u, StyleType::CRIT}});
     auto* hero = const_cast<GameCore::HeroSystem::HeroSetting*>(GData::Settings().Hero->Find(1));
     hero->StyleA = 1;
     hero->StyleB = 2;

@@ -12,7 +12,6 @@
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Input/HitTest.h"
-#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "tests/app/GameDataRows.h"
@@ -229,14 +228,8 @@ TEST_F(DrawCardRateTest, ATappedHeroOpensThePreviewOverThePoolsHeroes) {
 // Each card shows the hero's battle styles from the draw-rate atlas; a style the hero lacks, or
 // one without a row, shows no picture, also on a card that showed another hero before.
 TEST_F(DrawCardRateTest, ACardShowsItsHerosTwoStyles) {
-    using GameCore::BattleSystem::BattleStyleSetting;
     using GameCore::BattleSystem::StyleType;
-    for (auto [id, style] : {std::pair{1u, StyleType::ATTACK}, std::pair{2u, StyleType::GUARD}}) {
-        auto row = std::make_shared<BattleStyleSetting>();
-        row->Id = id;
-        row->Style = style;
-        AddRow(GData::Settings().BattleStyle, row);
-    }
+    AddStyleRows({{1u, StyleType::ATTACK}, {2u, StyleType::GUARD}});
     const struct {
         uint32_t Hero, A, B;
         const char *PictureA, *PictureB;  // "" hidden

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/ExceedSetting.h"
@@ -53,13 +52,7 @@ inline void HeroRow(uint32_t id, uint32_t baseGroup, uint32_t exceedGroup = Grou
 
 inline void Rows() {
     auto& settings = GData::Settings();
-    for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
-                             std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
-        auto row = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
-        row->Id = id;
-        row->Style = style;
-        AddRow(settings.BattleStyle, row);
-    }
+    AddStyleRows({{1u, GameCore::BattleSystem::StyleType::ATTACK}, {2u, GameCore::BattleSystem::StyleType::GUARD}});
     for (auto [level, need] : {std::pair{1u, 10}, std::pair{2u, 20}, std::pair{3u, 30}}) {
         auto row = std::make_shared<GameCore::ExpSetting>();
         row->Level = level;

@@ -22,7 +22,6 @@
 #include "tests/ui/TestUIHost.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "equipment/ItemManager.h"
-#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/GameSettingContext.h"
 #include "platform/Preferences/MemoryPreferences.h"
@@ -31,7 +30,6 @@
 namespace Velmo::Testing {
 namespace {
 
-using GameCore::BattleSystem::BattleStyleSetting;
 using GameCore::BattleSystem::StyleType;
 using GameCore::HeroSystem::Element;
 using GameCore::HeroSystem::Filter;
@@ -83,12 +81,7 @@ protected:
         GData::Reset();
     }
 
-    static void Style(uint32_t id, StyleType style) {
-        auto row = std::make_shared<BattleStyleSetting>();
-        row->Id = id;
-        row->Style = style;
-        AddRow(GData::Settings().BattleStyle, row);
-    }
+    static void Style(uint32_t id, StyleType style) { AddStyleRows({{id, style}}); }
     static void Add(const char* guid, uint32_t id, Element element, Filter filter, RankType rank, int32_t level,
                     int64_t exp, int32_t fav, int32_t favExp, int32_t cost, int32_t speed, uint32_t styleB) {
         auto row = std::make_shared<HeroSetting>();

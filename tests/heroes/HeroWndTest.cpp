@@ -27,7 +27,6 @@
 #include "equipment/SourceMaterialWnd.h"
 #include "equipment/style/HeroStyleWnd.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
-#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
@@ -53,7 +52,6 @@
 namespace Velmo::Testing {
 namespace {
 
-using GameCore::BattleSystem::BattleStyleSetting;
 using GameCore::BattleSystem::StyleType;
 using GameCore::HeroSystem::HeroBookSetting;
 using GameCore::HeroSystem::HeroSetting;
@@ -137,12 +135,7 @@ protected:
         GData::Reset();
     }
 
-    static void Style(uint32_t id, StyleType style) {
-        auto row = std::make_shared<BattleStyleSetting>();
-        row->Id = id;
-        row->Style = style;
-        AddRow(GData::Settings().BattleStyle, row);
-    }
+    static void Style(uint32_t id, StyleType style) { AddStyleRows({{id, style}}); }
     HeroWnd::HeroPtr Add(uint32_t id) {
         auto row = std::make_shared<HeroSetting>();
         row->Id = id;
