@@ -103,6 +103,7 @@ TEST_F(EditTeamTest, EachModeSwitchLooksOrangeWhileItsModeIsOnAndBlueWhileOff) {
             EXPECT_EQ(button.spriteState.pressed, look[1]);
         }
     }
+    ASSERT_TRUE(panel.OrangeBtns[0] && panel.BlueBtns[0]) << "the builder fills both looks";
     EXPECT_NE(panel.OrangeBtns[0]->name(), panel.BlueBtns[0]->name());
 }
 
