@@ -68,9 +68,19 @@ void BuildSelectExceedHeroWndAsset(SceneObject& root) {
         c.image("ElementBall", &SelectExceedHero::ElementBall);
         c.label("HeroName", &SelectExceedHero::HeroName);
         c.label("Level", &SelectExceedHero::Level);
-        for (int i = 0; i < 5; ++i)
-            c.append(&SelectExceedHero::ExceedPics, c.object("ExceedBtn/Exceed" + std::to_string(i)));
+        for (int i = 0; i < 5; ++i) {
+            SceneObject& mark =
+                c.image("ExceedBtn/Exceed" + std::to_string(i), nullptr, "hero_exceed_star").sceneObject();
+            mark.setActive(false);
+            c.append(&SelectExceedHero::ExceedPics, mark);
+        }
         c.button("ExceedBtn", &SelectExceedHero::ClickExceed);
+        // The cover darkens the whole cell and lets touches through: a hero at its highest level
+        // can still be chosen, and its marks still open the exceed table.
+        Image& cover = c.image("BlackPart", nullptr, "common_white");
+        cover.color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+        cover.raycastTarget = false;
+        cover.transform().setRectMode(Transform::RectMode::Fill);
         c.object("BlackPart", &SelectExceedHero::BlackPart).setActive(false);
         c.button("", &SelectExceedHero::ClickObj);
     }

@@ -63,6 +63,11 @@ namespace Velmo::Testing {
 
 // The fixture account's heroes, from the fixture hero rows (server/LocalAnswersHeroes.cpp).
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>> FixtureHeroes();
+// The home account with two exceed items, whose item row only its tables hold, in place of its AP
+// potions and keys; the item serves the base groups of all three heroes, the third of which has no
+// exceed level to reach (server/LocalAnswersHeroes.cpp).
+struct LocalAccount;
+LocalAccount FixtureExceedAccount();
 // The fixture account's eight teams, each made as a new account's with the initial hero, the first
 // holding the other two heroes as well (server/LocalAnswersTeam.cpp).
 std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> FixtureTeams();
@@ -143,6 +148,9 @@ struct LocalAccount {
     // Game-data parameters (id to value) the server's tables hold for this account in place of the
     // fixture's (SetLocalParameters); none for most accounts.
     std::map<uint32_t, uint32_t> Parameters{};
+    // Game-data rows the server's tables hold for this account beside the fixture's (AddLocalRows:
+    // file name to the rows' XML); none for most accounts.
+    std::map<std::string, std::string> Rows{};
     std::string Account = "local-account-1";
     // Empty: an account without a role yet.
     std::string Name = "Tester";

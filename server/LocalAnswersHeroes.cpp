@@ -1,7 +1,8 @@
 // The local server's hero answers. Level-up by items, skill level-up and rank-up spend the
 // account's items and money and answer with the changed records; what they cost and give comes
-// from the server's game data rows. Gifts and exceed items, which the fixture account does not
-// hold, are refused with the result a server gives for what is missing; the main hero and the
+// from the server's game data rows. An exceed item spends one of its stack and lifts the hero one
+// exceed level, the points that level needs counted as added; gifts, which the fixture account does
+// not hold, are refused with the result a server gives for what is missing; the main hero and the
 // shown style change the account's record.
 #include <algorithm>
 #include <map>
@@ -10,9 +11,11 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/DemandMaterialSetting.h"
+#include "gamecore/HeroSystem/ExceedSetting.h"
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ParameterSetting.h"
 #include "server/LocalAnswers.h"
@@ -35,6 +38,20 @@ std::vector<HeroPtr> FixtureHeroes() {
     first->SetFlag(HeroData::HeroFlag::INIT_HERO, true);
     return {first, make("1b2c3d4e-0002-4000-8000-000000001002", 1002, 1, {100101, 100103}),
             make("1b2c3d4e-0003-4000-8000-000000002001", 2001, 1, {200101})};
+}
+
+LocalAccount FixtureExceedAccount() {
+    LocalAccount account;
+    // Exceed item 1 of the fixture's exceed-item rows, which serve base groups 10 and 20.
+    account.Rows["item.xml"] =
+        R"(<item id="1" folder="Item" icon="x0001" name="突破之證" type="突破素材" rank="3" feature="突破素材" )"
+        R"(comment="讓角色突破一次。" can_stacked="是" />)";
+    // Without the AP potions and keys, so that the consumables tab lists the exceed stack third,
+    // in a cell a finger reaches.
+    std::erase_if(account.Items, [](const auto& item) { return item->ItemId == 5201 || item->ItemId == 5401; });
+    account.Items.push_back(std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+        Guid::Parse("2a3b4c5d-0010-4000-8000-000000000001"), LocalAccountId(), 1, 2));
+    return account;
 }
 
 namespace {
@@ -259,10 +276,61 @@ void AddLocalAnswersHeroes(LocalAnswers& answers) {
         return LocalAnswers::Reply(reply);
     });
     answers.Answer<C2M_HeroUseItemExceed>([](const C2M_HeroUseItemExceed& request, LocalAccount& account) {
+        using Result = M2C_HeroUseItemExceed::ResultType;
         auto reply = std::make_shared<M2C_HeroUseItemExceed>();
-        reply->Result = FindHero(account, request.HeroUID) ? M2C_HeroUseItemExceed::ResultType::ItemError
-                                                           : M2C_HeroUseItemExceed::ResultType::HeroError;
-        return LocalAnswers::Reply(reply);
+        auto answer = [&](Result result) {
+            reply->Result = result;
+            return LocalAnswers::Reply(reply);
+        };
+        const GameCore::GameSettingContext& tables = LocalTablesOf(account);
+        HeroPtr* hero = FindHero(account, request.HeroUID);
+        if (!hero) return answer(Result::HeroError);
+        const auto* heroRow = tables.Hero->Find((*hero)->HeroId);
+        if (!heroRow) return answer(Result::HeroXmlError);
+        const auto stack = std::find_if(account.Items.begin(), account.Items.end(), [&](const ItemPtr& item) {
+            return item && item->UniqueId == request.SelectItemUID;
+        });
+        if (stack == account.Items.end() || (*stack)->Amount == 0 || (*stack)->EquipHero != Guid())
+            return answer(Result::ItemError);
+        const ItemSetting* itemRow = tables.Item->Find((*stack)->ItemId);
+        if (!itemRow) return answer(Result::ItemXmlError);
+        // The item serves the hero when one of its exceed rows names the hero's base group.
+        const auto* serves = itemRow->ItemType == GameCore::ItemSystem::ItemType::ExceedMaterial &&
+                                     itemRow->ItemFeature == GameCore::ItemSystem::ItemFeature::ExceedMaterial &&
+                                     tables.ExceedItem
+                                 ? tables.ExceedItem->Find(itemRow->Id)
+                                 : nullptr;
+        if (!serves || std::none_of(serves->begin(), serves->end(),
+                                    [&](const auto& row) { return row && row->HeroGroupId == heroRow->BaseGroupID; }))
+            return answer(Result::MaterialItemerror);
+        const int32_t top =
+            static_cast<int32_t>(GameCore::HeroSystem::GameSettingContextExtensions::GetMaxExceedTimes(*heroRow, tables));
+        if ((*hero)->ExceedTimes >= top) return answer(Result::MaxExceed);
+
+        auto used = std::make_shared<ItemData>(**stack);
+        used->Amount -= 1;
+        if (used->Amount == 0) {
+            account.Items.erase(stack);
+            reply->DeleteItem = used;
+        } else {
+            *stack = used;
+            reply->UpdateItem = std::make_shared<ItemData>(*used);
+        }
+        auto result = std::make_shared<Structure::DrawCardResultData>();
+        result->HeroId = (*hero)->HeroId;
+        result->OldExceedTimes = (*hero)->ExceedTimes;
+        result->OldExceedAccumulationTimes = (*hero)->ExceedAccumulationTimes;
+        const auto* need = tables.Exp->Find(static_cast<uint32_t>((*hero)->ExceedTimes + 1));
+        result->AddExceedAccumnlationTimes =
+            std::max(0, (need ? need->HeroExceedNeedTimes : 0) - (*hero)->ExceedAccumulationTimes);
+        *hero = Copy(*hero);
+        (*hero)->ExceedTimes += 1;
+        (*hero)->ExceedAccumulationTimes = 0;
+        result->NowExceedTimes = (*hero)->ExceedTimes;
+        result->NowExceedAccumulationTimes = 0;
+        result->Hero = Copy(*hero);
+        reply->ExceedHero = result;
+        return answer(Result::Success);
     });
     // The main hero moves: the old one loses the flag, the new one gains it; both records are sent.
     answers.Answer<C2M_SetMainHero>([](const C2M_SetMainHero& request, LocalAccount& account) {

@@ -1,8 +1,10 @@
 // The local server's quest answers from the fixture account's quest records: a single claim of a
 // completed quest, claim-all of one list, and the next daily activity chest. A claim marks the
-// record claimed and pays the row's money, points and items; it refuses what a real server
-// refuses: an unknown quest, one without a record, one not complete or already claimed, a list
-// that cannot be claimed at once, a chest that is not reached or already taken.
+// record claimed and pays the row's money, points and items; the record of a quest that refreshes
+// is reset at the next start of its day, week or month there, and a record past that time is
+// judged as the fresh one. It refuses what a real server refuses: an unknown quest, one without a
+// record, one not complete or already claimed, a list that cannot be claimed at once, a chest that
+// is not reached or already taken.
 #include <string>
 
 #include "core/System/Guid.h"
@@ -18,6 +20,7 @@ namespace Velmo::Testing {
 namespace {
 
 using GameCore::CoinSystem::Protocols::Structure::CoinData;
+using GameCore::QuestSystem::FinishType;
 using GameCore::QuestSystem::QuestPlace;
 using GameCore::QuestSystem::QuestSetting;
 using GameCore::QuestSystem::QuestType;
@@ -46,6 +49,23 @@ QuestPtr* RecordOf(LocalAccount& account, uint32_t questId) {
     return nullptr;
 }
 
+// A record whose refresh time has passed is the period's fresh one, as the server resets it.
+void Current(QuestPtr& record, DateTime now) {
+    if (record && record->NeedRefresh(now)) record = Quest(record->QuestId, QuestData::Status::RECEIVE);
+}
+
+// When the record of a quest claimed at `now` is reset: the next start of its period; never for a
+// quest done once.
+DateTime RefreshOf(const GameCore::GameSettingContext& tables, const QuestSetting& row, DateTime now) {
+    switch (row.FinishType) {
+    case FinishType::DayRefresh:
+    case FinishType::DailyQuest: return NextLocalStart(tables, now, LocalPeriod::Day);
+    case FinishType::WeekRefresh: return NextLocalStart(tables, now, LocalPeriod::Week);
+    case FinishType::MonthRefresh: return NextLocalStart(tables, now, LocalPeriod::Month);
+    default: return DateTime();
+    }
+}
+
 std::shared_ptr<GetItem> Got(uint32_t itemId, uint32_t amount) {
     auto got = std::make_shared<GetItem>();
     got->ItemId = itemId;
@@ -67,10 +87,11 @@ void AddItems(LocalAccount& account, uint32_t itemId, uint32_t amount, Paid& pai
 
 // Marks the record claimed (a new record, so a reply already handed out keeps what it said) and
 // pays the row.
-void Claim(LocalAccount& account, QuestPtr& record, const QuestSetting& row, Paid& paid) {
+void Claim(LocalAccount& account, QuestPtr& record, const QuestSetting& row, DateTime now, Paid& paid) {
     record = std::make_shared<QuestData>(*record);
     record->SetStep(QuestData::Status::FINISH);
-    record->UpdateTime = DateTime::UtcNow();
+    record->UpdateTime = now;
+    record->RefreshTime = RefreshOf(LocalTablesOf(account), row, now);
     paid.Quests.push_back(std::make_shared<QuestData>(*record));
     if (row.GetMoney != 0 || row.GetPoint != 0) {
         account.Coin = std::make_shared<CoinData>(*account.Coin);
@@ -118,12 +139,14 @@ void AddLocalAnswersQuest(LocalAnswers& answers) {
         reply->QuestId = request.QuestId;
         const auto& table = LocalTablesOf(account).Quest;
         const QuestSetting* row = table ? table->Find(request.QuestId) : nullptr;
+        const DateTime now = DateTime::UtcNow();
         QuestPtr* record = RecordOf(account, request.QuestId);
+        if (record) Current(*record, now);
         if (!row) {
             reply->Result = Result::DataError;
         } else if (!record || !*record) {
             reply->Result = Result::NoQuestData;
-        } else if (!row->IsOpen(DateTime::UtcNow())) {
+        } else if (!row->IsOpen(now)) {
             reply->Result = Result::NotOpen;
         } else if ((*record)->CheckStatus(QuestData::Status::FINISH)) {
             reply->Result = Result::AlreadyReport;
@@ -131,7 +154,7 @@ void AddLocalAnswersQuest(LocalAnswers& answers) {
             reply->Result = Result::NotComplete;
         } else {
             Paid paid;
-            Claim(account, *record, *row, paid);
+            Claim(account, *record, *row, now, paid);
             Fill(*reply, account, paid);
             reply->Result = Result::Success;
         }
@@ -150,12 +173,13 @@ void AddLocalAnswersQuest(LocalAnswers& answers) {
         const DateTime now = DateTime::UtcNow();
         Paid paid;
         for (auto& record : account.Quests) {
+            Current(record, now);
             const QuestSetting* row = record && table ? table->Find(record->QuestId) : nullptr;
             if (!row || static_cast<uint8_t>(row->QuestPlace) != request.TargetType ||
                 row->GetAll != GameCore::Solution::YES || !row->IsOpen(now) ||
                 !record->CheckStatus(QuestData::Status::COMPLETE))
                 continue;
-            Claim(account, record, *row, paid);
+            Claim(account, record, *row, now, paid);
         }
         reply->Result = paid.Quests.empty() ? Result::NoCompleteQuest : Result::Success;
         if (!paid.Quests.empty()) Fill(*reply, account, paid);
@@ -183,6 +207,7 @@ void AddLocalAnswersQuest(LocalAnswers& answers) {
         }
         QuestPtr* record = RecordOf(account, chest->Id);
         if (!record) record = &account.Quests.emplace_back(Quest(chest->Id, QuestData::Status::RECEIVE));
+        Current(*record, now);
         const uint32_t value = quests.GetNowActiveValue(now);
         reply->Result = Result::NoRewardCanGet;
         for (size_t i = 0; i < steps->ItemXids.size() && i < 3; ++i) {
@@ -200,6 +225,7 @@ void AddLocalAnswersQuest(LocalAnswers& answers) {
                     AddItems(account, contents->ItemXids[j], static_cast<uint32_t>(contents->ItemProbs[j]), paid);
             *record = std::make_shared<QuestData>(**record);
             (*record)->SetDailyActive(step);
+            (*record)->RefreshTime = RefreshOf(tables, *chest, now);
             paid.Quests.push_back(std::make_shared<QuestData>(**record));
             Fill(*reply, account, paid);
             reply->Result = Result::Success;

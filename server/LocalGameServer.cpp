@@ -210,10 +210,11 @@ LocalGameServer::LocalGameServer(Options options)
                {.Body = m_Options.VersionFile.empty() ? m_Options.VersionCode : m_Options.VersionFile});
     http.Serve("/status", {.Status = m_Options.StatusCode, .Body = m_Options.StatusCode == 200 ? "maintenance" : ""});
 
-    // Game data: the fixture tables with the account's parameters and an environment table that
-    // points the probe here, loaded once into the set every answer reads.
+    // Game data: the fixture tables with the account's parameters and rows and an environment table
+    // that points the probe here, loaded once into the set every answer reads.
     LocalTableFiles files = ReadLocalTableFiles(m_Options.Account.Battle != nullptr);
     SetLocalParameters(files, m_Options.Account.Parameters);
+    AddLocalRows(files, m_Options.Account.Rows);
     OfferHeldShopEntries(files);
     files["environment_variable.xml"] = EnvironmentXml(http.Url("/status") + "?version={0}&amp;t={1}");
     for (const auto& [name, text] : files) http.Serve("/setting/" + name, {.Body = text});

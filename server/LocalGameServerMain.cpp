@@ -67,6 +67,9 @@ const AccountChoice Accounts[] = {
      "the stage one short of AP, with an AP potion and a friend and a passer-by lending heroes"},
     {"source", Velmo::Testing::FixtureSourceAccount,
      "the sortie one with a hero short of a rank-up material that a cleared stage drops"},
+    {"exceed", Velmo::Testing::FixtureExceedAccount,
+     "the home one with two exceed items (item 1, a row only its tables hold) for its heroes of groups 10 and 20 "
+     "in place of its AP potions and keys"},
     {"workshop", Velmo::Testing::FixtureWorkshopAccount,
      "the home one with two more crystals, for a badge level-up, a crystal combine and a resolve"},
     {"logingift", Velmo::Testing::FixtureLoginGiftAccount,

@@ -64,6 +64,34 @@ void SetLocalParameters(LocalTableFiles& files, const std::map<uint32_t, uint32_
     file->second = text.str();
 }
 
+void AddLocalRows(LocalTableFiles& files, const std::map<std::string, std::string>& rows) {
+    for (const auto& [name, xml] : rows) {
+        const auto file = files.find(name);
+        if (file == files.end()) throw std::runtime_error("local-game-server: no table file " + name);
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed = document.load_buffer(file->second.data(), file->second.size(),
+                                                                   pugi::parse_default | pugi::parse_declaration);
+        pugi::xml_node root = document.child("root");
+        if (!parsed || !root)
+            throw std::runtime_error("local-game-server: " + name +
+                                     " is unreadable: " + (parsed ? "no root element" : parsed.description()));
+        pugi::xml_document added;
+        const pugi::xml_parse_result read =
+            added.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment);
+        if (!read || !added.first_child())
+            throw std::runtime_error("local-game-server: the rows added to " + name +
+                                     " are unreadable: " + (read ? "no element" : read.description()));
+        for (pugi::xml_node row : added.children()) {
+            if (row.type() != pugi::node_element)
+                throw std::runtime_error("local-game-server: the rows added to " + name + " hold text outside a row");
+            root.append_copy(row);
+        }
+        std::ostringstream text;
+        document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+        file->second = text.str();
+    }
+}
+
 std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFiles& files) {
     auto tables = std::make_shared<GameCore::GameSettingContext>(GameCore::GameSettingContext::ClientOptions());
     tables->LoadFromXmlFiles([&](const Settings::LoadXmlFileStep& step) {

@@ -30,6 +30,11 @@ LocalTableFiles ReadLocalTableFiles(bool battle);
 // tables. A parameter file that is missing or unreadable is an error naming it.
 void SetLocalParameters(LocalTableFiles& files, const std::map<uint32_t, uint32_t>& parameters);
 
+// The files with `rows` (file name to the XML of rows) added to each named table, so that game
+// data one account needs (an item only it holds) stays out of every other account's tables. A
+// file that is missing or unreadable, or rows that are not XML elements, are an error naming it.
+void AddLocalRows(LocalTableFiles& files, const std::map<std::string, std::string>& rows);
+
 // The tables of those files, with the row indexes their load checks fill (a held battle's replay
 // reads them).
 std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFiles& files);

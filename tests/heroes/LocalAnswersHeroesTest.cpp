@@ -1,12 +1,15 @@
 // The local server's hero answers: refusals for what the fixture account or its tables lack,
-// level-up, skill level-up and rank-up spending from the account, the main hero and the shown
-// style changed in the account, and replies that keep what they said.
+// level-up, skill level-up and rank-up spending from the account, an exceed item lifting a hero one
+// exceed level, the main hero and the shown style changed in the account, and replies that keep
+// what they said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "server/LocalAnswers.h"
+#include "server/LocalTables.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -214,6 +217,111 @@ TEST(LocalAnswersHeroesTest, LevelUpSkillUpAndRankUpSpendFromTheAccountAndReplyW
     EXPECT_EQ(std::count_if(account.Items.begin(), account.Items.end(),
                             [](const auto& item) { return item->ItemId == 5102; }),
               0);
+}
+
+std::shared_ptr<const M2C_HeroUseItemExceed> UseExceed(LocalAccount& account, const Guid& item, const Guid& hero) {
+    C2M_HeroUseItemExceed request;
+    request.SelectItemUID = item;
+    request.HeroUID = hero;
+    return Ask<M2C_HeroUseItemExceed>(request, account);
+}
+
+// The exceed account on the tables a server makes for it: two of exceed item 1, which serves base
+// groups 10 (heroes 1001 and 1002, up to exceed level 3) and 20 (hero 2001, whose exceed group has
+// no level); every level asks for no points.
+LocalAccount ExceedAccount() {
+    LocalAccount account = FixtureExceedAccount();
+    LocalTableFiles files = ReadLocalTableFiles(false);
+    AddLocalRows(files, account.Rows);
+    account.Tables = LoadLocalTables(files);
+    return account;
+}
+
+Guid StackOf(const LocalAccount& account, uint32_t itemId) {
+    for (const auto& item : account.Items)
+        if (item->ItemId == itemId) return item->UniqueId;
+    return {};
+}
+
+TEST(LocalAnswersHeroesTest, AnExceedItemIsRefusedForWhatTheAccountOrTheTablesLack) {
+    using Result = M2C_HeroUseItemExceed::ResultType;
+    LocalAccount account = ExceedAccount();
+    const Guid exceedItem = StackOf(account, 1);
+    ASSERT_NE(exceedItem, Guid());
+    const Guid first = account.Heroes[0]->UniqueId;
+    // A hero of group 30, which the item does not serve, and a stack whose item has no row.
+    account.Heroes.push_back(std::make_shared<HeroData>(Guid::NewGuid(), account.Heroes[0]->AccountId, 3001));
+    account.Items.push_back(std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+        Guid::NewGuid(), account.Heroes[0]->AccountId, 424242, 1));
+    const Guid unlisted = account.Items.back()->UniqueId;
+    const struct {
+        const char* Name;
+        Guid Item, Hero;
+        Result Expected;
+    } cases[] = {
+        {"unknown hero", exceedItem, Guid::NewGuid(), Result::HeroError},
+        {"unknown stack", Guid::NewGuid(), first, Result::ItemError},
+        {"an item without a row", unlisted, first, Result::ItemXmlError},
+        {"not an exceed item", StackOf(account, 5101), first, Result::MaterialItemerror},
+        {"a hero the item does not serve", exceedItem, account.Heroes[3]->UniqueId, Result::MaterialItemerror},
+        {"a hero with no exceed level to reach", exceedItem, account.Heroes[2]->UniqueId, Result::MaxExceed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto reply = UseExceed(account, c.Item, c.Hero);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->Result, c.Expected);
+        EXPECT_EQ(reply->ExceedHero, nullptr);
+        EXPECT_EQ(reply->UpdateItem, nullptr);
+        EXPECT_EQ(reply->DeleteItem, nullptr);
+    }
+    EXPECT_EQ(Owned(account, 1), 2u);
+    EXPECT_EQ(account.Heroes[0]->ExceedTimes, 0);
+
+    // At the group's highest level the item is kept.
+    account.Heroes[0] = std::make_shared<HeroData>(*account.Heroes[0]);
+    account.Heroes[0]->ExceedTimes = 3;
+    EXPECT_EQ(UseExceed(account, exceedItem, first)->Result, Result::MaxExceed);
+    EXPECT_EQ(Owned(account, 1), 2u);
+}
+
+TEST(LocalAnswersHeroesTest, AnExceedItemLiftsTheHeroOneLevelAndIsSpent) {
+    using Result = M2C_HeroUseItemExceed::ResultType;
+    LocalAccount account = ExceedAccount();
+    const Guid stack = StackOf(account, 1), hero = account.Heroes[0]->UniqueId;
+    const auto before = account.Heroes[0];
+
+    auto reply = UseExceed(account, stack, hero);
+    ASSERT_TRUE(reply && reply->ExceedHero && reply->ExceedHero->Hero && reply->UpdateItem);
+    EXPECT_EQ(reply->Result, Result::Success);
+    EXPECT_EQ(reply->DeleteItem, nullptr);
+    EXPECT_EQ(reply->UpdateItem->UniqueId, stack);
+    EXPECT_EQ(reply->UpdateItem->Amount, 1u);
+    const auto& result = *reply->ExceedHero;
+    EXPECT_EQ(result.HeroId, 1001u);
+    EXPECT_FALSE(result.IsNew);
+    EXPECT_EQ(result.OldExceedTimes, 0);
+    EXPECT_EQ(result.NowExceedTimes, 1);
+    EXPECT_TRUE(result.IsExceed());
+    EXPECT_EQ(result.AddExceedAccumnlationTimes, 0);  // level 1 asks for no points
+    EXPECT_EQ(result.Hero->UniqueId, hero);
+    EXPECT_EQ(result.Hero->ExceedTimes, 1);
+    EXPECT_EQ(account.Heroes[0]->ExceedTimes, 1);
+    EXPECT_EQ(before->ExceedTimes, 0);  // the record handed out before keeps what it said
+    EXPECT_EQ(Owned(account, 1), 1u);
+
+    // The last of the stack: deleted from the account and listed as such; then nothing is left.
+    reply = UseExceed(account, stack, hero);
+    ASSERT_TRUE(reply && reply->ExceedHero && reply->DeleteItem);
+    EXPECT_EQ(reply->Result, Result::Success);
+    EXPECT_EQ(reply->UpdateItem, nullptr);
+    EXPECT_EQ(reply->DeleteItem->UniqueId, stack);
+    EXPECT_EQ(reply->DeleteItem->Amount, 0u);
+    EXPECT_EQ(reply->ExceedHero->OldExceedTimes, 1);
+    EXPECT_EQ(reply->ExceedHero->NowExceedTimes, 2);
+    EXPECT_EQ(StackOf(account, 1), Guid());
+    EXPECT_EQ(UseExceed(account, stack, hero)->Result, Result::ItemError);
+    EXPECT_EQ(account.Heroes[0]->ExceedTimes, 2);
 }
 
 TEST(LocalAnswersHeroesTest, TheMainHeroAndTheShownStyleChangeInTheAccount) {

@@ -1,7 +1,8 @@
 // What the local server keeps and refuses across answers: a won stage keeps its day's counts, every
 // daily count turns over at the game's midnight with the login day (and a count taken after its
-// refresh lasts the day), the game's zone is read in the form the sale windows take (and a zone
-// west of UTC counts a first login), and an entry outside its sale window is not sold.
+// refresh lasts the day), a claimed daily quest and chest are reset at that midnight too, the game's
+// zone is read in the form the sale windows take (and a zone west of UTC counts a first login), and
+// an entry outside its sale window is not sold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
+#include "gamecore/QuestSystem/Protocols/QuestProtocols.h"
+#include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
@@ -133,6 +136,62 @@ TEST(LocalServerRecordsTest, EveryDailyCountTurnsOverWithTheLoginDay) {
     const auto next = Ask<Refreshed>(refresh, account);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->Result, Refreshed::ResultType::Success) << "the daily calendar's next day has come";
+}
+
+// The quests' day too: a daily quest and the day's first chest claimed at 23:30 there are reset at
+// 00:00 (16:00 UTC), so that at 01:00 the client's model counts neither and the server judges
+// them afresh; a quest done once is never reset.
+TEST(LocalServerRecordsTest, AClaimedDailyQuestAndChestAreResetAtTheGamesMidnight) {
+    using namespace GameCore::QuestSystem::Protocols;
+    using Structure::QuestData;
+    ScopedTimeOverride restore;
+    DateTime clock(2024, 5, 2, 15, 30, 0, 0, DateTimeKind::Utc);
+    Clock::SetUtcNowSource([&clock] { return clock; });
+    const DateTime midnight(2024, 5, 2, 16, 0, 0, 0, DateTimeKind::Utc);
+    LocalAccount account;
+    // Of today's daily quests, 2001 (20 points) is done and not yet claimed, 2002 (30) was claimed
+    // earlier today.
+    for (auto& quest : account.Quests) {
+        if (!quest || (quest->QuestId != 2001 && quest->QuestId != 2002)) continue;
+        quest = std::make_shared<QuestData>(*quest);
+        quest->SetStep(quest->QuestId == 2001 ? QuestData::Status::COMPLETE : QuestData::Status::FINISH);
+        quest->RefreshTime = quest->QuestId == 2001 ? DateTime() : midnight;
+    }
+    const auto claim = [&](uint32_t id) {
+        C2M_GetQuestReward request;
+        request.QuestId = id;
+        return Ask<M2C_GetQuestReward>(request, account);
+    };
+    const auto chest = [&] { return Ask<M2C_GetDailyActiveReward>(C2M_GetDailyActiveReward{}, account); };
+    const auto points = [&] {
+        GameCore::QuestSystem::QuestBase::CharacterQuestManagerBase quests(LocalTablesOf(account));
+        quests.LoadQuest(account.Quests);
+        return quests.GetNowActiveValue(clock);
+    };
+
+    const auto daily = claim(2001);
+    ASSERT_TRUE(daily && daily->UpdateQuests.size() == 1);
+    EXPECT_EQ(daily->Result, M2C_GetQuestReward::ResultType::Success);
+    EXPECT_EQ(daily->UpdateQuests[0]->RefreshTime, midnight);
+    const auto once = claim(4001);
+    ASSERT_TRUE(once && once->UpdateQuests.size() == 1);
+    EXPECT_EQ(once->UpdateQuests[0]->RefreshTime, DateTime());
+    EXPECT_EQ(points(), 50u);
+    const auto taken = chest();
+    ASSERT_TRUE(taken && taken->UpdateQuests.size() == 1);
+    EXPECT_EQ(taken->Result, M2C_GetDailyActiveReward::ResultType::Success);
+    EXPECT_EQ(taken->UpdateQuests[0]->RefreshTime, midnight);
+
+    clock = DateTime(2024, 5, 2, 17, 0, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(points(), 0u);
+    EXPECT_EQ(claim(2001)->Result, M2C_GetQuestReward::ResultType::NotComplete);
+    EXPECT_EQ(claim(4001)->Result, M2C_GetQuestReward::ResultType::AlreadyReport);
+    EXPECT_EQ(chest()->Result, M2C_GetDailyActiveReward::ResultType::NoRewardCanGet);
+    for (const auto& quest : account.Quests) {
+        if (quest && quest->QuestId == 2003) {
+            EXPECT_FALSE(quest->CheckDailyActiveIsGet(QuestData::DailyActiveStep::FIRST_STEP));
+        }
+    }
 }
 
 // The guild's day too: a member supported at 23:30 there can be supported again at 01:00, and the

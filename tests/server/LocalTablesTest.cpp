@@ -1,6 +1,7 @@
 // The game data the local server serves: an account's own parameters take the place of the
 // fixture's rows of those ids and join the others, while an account without any gets the fixture's
-// files untouched; a parameter file the server cannot use stops it with a message naming the file.
+// files untouched; rows of its own join a table's; a parameter file the server cannot use, or rows it
+// cannot add, stop it with a message naming the file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "server/LocalTables.h"
 
 namespace Velmo::Testing {
@@ -61,6 +63,52 @@ TEST(LocalTablesTest, AParameterFileItCannotUseIsAnErrorNamingIt) {
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), HasSubstr("parameter.xml"));
+        }
+    }
+}
+
+TEST(LocalTablesTest, AnAccountsRowsJoinTheFixturesTable) {
+    const LocalTableFiles fixture = ReadLocalTableFiles(false);
+    LocalTableFiles files = fixture;
+    AddLocalRows(files, {});
+    EXPECT_EQ(files, fixture);
+
+    AddLocalRows(files, {{"item.xml", R"(<item id="1" name="甲" type="突破素材" /><item id="3" name="乙" />)"}});
+    const auto tables = LoadLocalTables(files);
+    ASSERT_TRUE(tables->Item);
+    ASSERT_TRUE(tables->Item->Find(1));
+    EXPECT_EQ(tables->Item->Find(1)->ItemType, GameCore::ItemSystem::ItemType::ExceedMaterial);
+    EXPECT_TRUE(tables->Item->Find(3));
+    EXPECT_TRUE(tables->Item->Find(5001));  // the fixture's rows stay
+    for (const auto& [name, text] : fixture) {
+        if (name != "item.xml") {
+            EXPECT_EQ(files.at(name), text) << name;
+        }
+    }
+}
+
+TEST(LocalTablesTest, RowsItCannotAddAreAnErrorNamingTheFile) {
+    struct Case {
+        const char* name;
+        const char* file;  // none: no item file at all
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"no such file", nullptr, "<item id=\"1\" />"},
+        {"file without a root", "<items />", "<item id=\"1\" />"},
+        {"rows cut off", "<root />", "<item id=\"1\" "},
+        {"no rows", "<root />", ""},
+        {"text beside the rows", "<root />", "<item id=\"1\" />stray"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalTableFiles files;
+        if (c.file) files["item.xml"] = c.file;
+        try {
+            AddLocalRows(files, {{"item.xml", c.rows}});
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("item.xml"));
         }
     }
 }
