@@ -373,7 +373,9 @@ void BuildBattleWnd(SceneObject& root) {
     frameTemplate.InterfaceAtlas = atlases.ActionFrames;
     frameTemplate.HeroIconAtlas = atlases.UnitIcons;
     b.bind(frameTemplate, &ActionFrame::ElementBackground, b.image("Canvas/Interface/ActionBar/Template/Element"));
-    b.bind(frameTemplate, &ActionFrame::HeroIcon, b.image("Canvas/Interface/ActionBar/Template/Icon"));
+    Image& frameIcon = b.image("Canvas/Interface/ActionBar/Template/Icon");
+    frameIcon.raycastTarget = false;
+    b.bind(frameTemplate, &ActionFrame::HeroIcon, frameIcon);
     b.bind(frameTemplate, &ActionFrame::MonsterTip,
            b.image("Canvas/Interface/ActionBar/Template/MonsterTip", nullptr, "ActionFrame_MonsterTip"));
     b.bind(frameTemplate, &ActionFrame::SupportTip,

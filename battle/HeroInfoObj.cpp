@@ -567,10 +567,10 @@ void BuildHeroInfoObj(SceneObject& root) {
     auto& pictures = b.add<Animator>("HeroPic", &HeroInfoObj::HeroPicAnimator);
     pictures.addState({"Hero1Into", 0.3f, false, {}});
     pictures.addState({"Hero2Into", 0.3f, false, {}});
-    b.image("HeroPic/Body1", &HeroInfoObj::HeroBody1);
-    b.image("HeroPic/Body1/Face1", &HeroInfoObj::HeroFace1);
-    b.image("HeroPic/Body2", &HeroInfoObj::HeroBody2);
-    b.image("HeroPic/Body2/Face2", &HeroInfoObj::HeroFace2);
+    b.image("HeroPic/Body1", &HeroInfoObj::HeroBody1).raycastTarget = false;
+    b.image("HeroPic/Body1/Face1", &HeroInfoObj::HeroFace1).raycastTarget = false;
+    b.image("HeroPic/Body2", &HeroInfoObj::HeroBody2).raycastTarget = false;
+    b.image("HeroPic/Body2/Face2", &HeroInfoObj::HeroFace2).raycastTarget = false;
     b.add<Animator>("Style", &HeroInfoObj::StyleAnimator).addState({"ChangeStyle", 0.5f, false, {}});
     b.image("Style/StylePic", &HeroInfoObj::StylePic);
     b.image("Style/StyleBackground", &HeroInfoObj::StyleBackground);

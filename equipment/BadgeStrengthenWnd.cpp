@@ -375,7 +375,7 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
     for (int i = 0; i < 4; ++i) {
         SceneObject& slot = b.object("ItemArea/CostItem" + std::to_string(i));
         WindowBuilder<CostItemObj> cell(slot);
-        cell.image("Icon", &CostItemObj::m_ItemIcon);
+        cell.image("Icon", &CostItemObj::m_ItemIcon).raycastTarget = false;
         cell.label("Num", &CostItemObj::m_ItemNum);
         CostItemObj::BuildRank(slot);
         CostItemObj::GiveAssets(cell.window());

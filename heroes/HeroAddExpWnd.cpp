@@ -52,7 +52,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
         SceneObject& slot = b.object(path);
         WindowBuilder<CostItemObj> cell(slot);
         HeroExtensions::GiveCostSlot(cell.window());
-        cell.image("Icon", &CostItemObj::m_ItemIcon);
+        cell.image("Icon", &CostItemObj::m_ItemIcon).raycastTarget = false;
         cell.label("Num", &CostItemObj::m_ItemNum);
         CostItemObj::BuildRank(slot);
         cell.image("Prompt", nullptr, "common_red_dot");

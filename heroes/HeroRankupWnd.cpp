@@ -45,7 +45,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
         SceneObject& slot = b.object("NeedItemArea/CostItem" + std::to_string(i));
         WindowBuilder<CostItemObj> cell(slot);
         HeroExtensions::GiveCostSlot(cell.window());
-        cell.image("Icon", &CostItemObj::m_ItemIcon);
+        cell.image("Icon", &CostItemObj::m_ItemIcon).raycastTarget = false;
         cell.label("Num", &CostItemObj::m_ItemNum);
         CostItemObj::BuildRank(slot);
         cell.object("Magnifier", &CostItemObj::Magnifier);

@@ -427,7 +427,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
         auto& slot = b.add<CostItemObj>("Panel/NeedItemArea/CostItemObj" + std::to_string(i));
         WindowBuilder<CostItemObj> s(slot.sceneObject());
         HeroExtensions::GiveCostSlot(slot);
-        s.image("ItemIcon", &CostItemObj::m_ItemIcon);
+        s.image("ItemIcon", &CostItemObj::m_ItemIcon).raycastTarget = false;
         s.label("ItemNum", &CostItemObj::m_ItemNum);
         CostItemObj::BuildRank(slot.sceneObject());
         s.object("Magnifier", &CostItemObj::Magnifier);

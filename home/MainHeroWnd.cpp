@@ -481,7 +481,7 @@ void BuildMainHeroWnd(SceneObject& root) {
 
     b.image("Panel/Hero/HeroBody", &W::HeroBody);
     b.image("Panel/Hero/HeroFace", &W::HeroFace);
-    b.image("Panel/Hero/HeroPic", &W::HeroPic);
+    b.image("Panel/Hero/HeroPic", &W::HeroPic).raycastTarget = false;
     b.button("Panel/Hero/ChangeHeroBtn", &W::OpenHeroSelectWnd);
     b.button("Panel/Hero/Switch", &W::ChangePermanentHero);
     b.object("Panel/Hero/Switch/SwitchPic", &W::SwitchPic);

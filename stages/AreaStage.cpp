@@ -54,7 +54,7 @@ void AreaStage::Build(SceneObject& root) {
     pop.duration = 0.15f;
     pop.setEnabled(false);
     b.bind(&AreaStage::IconTS, pop);
-    b.image("NameFrame", &AreaStage::NameFrame);
+    b.image("NameFrame", &AreaStage::NameFrame).raycastTarget = false;
     b.label("NameFrame/Name", &AreaStage::Name);
     b.image("NextArrow", nullptr, "AreaStage_NextArrow").raycastTarget = false;
     b.object("NextArrow", &AreaStage::NextArrow);

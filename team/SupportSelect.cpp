@@ -283,12 +283,12 @@ void BuildSupportSelect(SceneObject& root) {
     }
     for (int32_t i = 0; i <= 6; ++i)
         b.append(&SupportSelect::MonsterElements, b.object("MonsterElements/Element" + std::to_string(i)));
-    b.image("Info/Relation", &SupportSelect::Relation);
+    b.image("Info/Relation", &SupportSelect::Relation).raycastTarget = false;
     b.label("Info/SupportName", &SupportSelect::SupportName);
     b.label("Info/HPValue", &SupportSelect::HPValue);
     b.label("Info/ATKValue", &SupportSelect::ATKValue);
-    b.image("Info/StyleA", &SupportSelect::StyleA);
-    b.image("Info/StyleB", &SupportSelect::StyleB);
+    b.image("Info/StyleA", &SupportSelect::StyleA).raycastTarget = false;
+    b.image("Info/StyleB", &SupportSelect::StyleB).raycastTarget = false;
     b.image("Info/StyleABtn", nullptr, "support_style_a");
     Button& styleA = b.button("Info/StyleABtn", nullptr);
     styleA.onClick.bind(b.window(), [](SupportSelect& w) { w.ClickStyle(true); });

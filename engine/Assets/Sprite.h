@@ -13,15 +13,17 @@ namespace Velmo::Engine {
 class Sprite final : public Asset {
 public:
     // The native size of a sprite that stands in for art not loaded here (one made by name, by a
-    // builder line or an atlas): none unless its atlas gives the size of the art cell it stands
-    // for (`SpriteAtlas::setPlaceholderSize`), so that an image a finger taps that is sized to its
-    // sprite keeps an area. Parts the layout sizes keep the sizes their builders give.
-    static constexpr Vector2 PlaceholderSize{};
+    // builder line or an atlas): the size of the art cell it stands for, so that an image sized to
+    // its sprite keeps an area a finger can touch. An atlas whose cells have another size gives
+    // it where the atlas is made (`SpriteAtlas::setPlaceholderSize`, `Atlases::Named`).
+    static constexpr Vector2 PlaceholderSize{64.0f, 64.0f};
     static std::shared_ptr<Sprite> Placeholder(std::string name, Vector2 size = PlaceholderSize) {
         return std::make_shared<Sprite>(std::move(name), size);
     }
 
-    explicit Sprite(std::string name, Vector2 nativeSize = {}) : Asset(std::move(name)), m_NativeSize(nativeSize) {}
+    // A sprite made by name alone is such a placeholder.
+    explicit Sprite(std::string name, Vector2 nativeSize = PlaceholderSize)
+        : Asset(std::move(name)), m_NativeSize(nativeSize) {}
     // A sprite over a whole texture (a screen capture), sharing the texture.
     explicit Sprite(std::shared_ptr<Texture> texture)
         : Asset(texture ? texture->name : std::string()),

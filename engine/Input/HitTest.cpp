@@ -133,8 +133,20 @@ const SceneObject* LayoutRootOf(const SceneObject& o) {
     return p;
 }
 
+bool TakesTouches(const SceneObject& o);
+
+// Whether a finger could stop anywhere on the part: a picture that takes no touch (art sized to its
+// sprite) lets the tiles lie under it, as touches pass through it to them.
+bool AnyTakesTouches(const SceneObject& o) {
+    if (TakesTouches(o)) return true;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (AnyTakesTouches(o.child(i))) return true;
+    return false;
+}
+
 // The parts a layout root places: its tiled widgets in tree order, and the shown parts that
-// have a size of their own, which keep their place and push the tiles out of their way.
+// have a size of their own and take touches, which keep their place and push the tiles out of
+// their way.
 void Members(const SceneObject& node, std::vector<const SceneObject*>& tiled, std::vector<const SceneObject*>& sized) {
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         const SceneObject& c = node.child(i);
@@ -144,7 +156,8 @@ void Members(const SceneObject& node, std::vector<const SceneObject*>& tiled, st
                 tiled.push_back(&c);
             else
                 Members(c, tiled, sized);
-        } else if (t.rectMode() == RectMode::Fixed && c.activeSelf() && t.size().x > 0.0f && t.size().y > 0.0f) {
+        } else if (t.rectMode() == RectMode::Fixed && c.activeSelf() && t.size().x > 0.0f && t.size().y > 0.0f &&
+                   AnyTakesTouches(c)) {
             sized.push_back(&c);
         }
     }

@@ -8,17 +8,20 @@
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Console.h"
+#include "engine/Input/HitTest.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/WindowBuilder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -198,6 +201,57 @@ TEST_F(AssetAuditTest, AnEffectPlayedWithNothingToDrawIsReported) {
     SceneObject& copy = scene.instantiate(*root, nullptr);
     for (ParticleSystem* p : copy.getComponentsInChildren<ParticleSystem>(true)) p->play();
     EXPECT_THAT(AssetAudit::Reports(), ElementsAre("particle system draws nothing: GUI/Test/Fx:Bare"));
+}
+
+// A button whose picture is sized to its sprite, as windows size the icons and portraits a finger
+// taps: a placeholder, however it is made, keeps the size of the art cell it stands for.
+TEST_F(AssetAuditTest, AButtonPictureSizedToAPlaceholderKeepsAnAreaAFingerReaches) {
+    const SpriteAtlas fixed("RankAtlas", {Sprite::Placeholder("Rank_1")});
+    const SpriteAtlas looked("HeroAtlas", [](std::string_view name) { return name == "Hero_101"; });
+    SpriteAtlas wide("BtnAtlas", [](std::string_view) { return true; });
+    wide.setPlaceholderSize({240.0f, 90.0f});
+    struct Case {
+        const char* part;
+        std::function<std::shared_ptr<Sprite>()> sprite;
+        Vector2 size;
+    };
+    const std::vector<Case> cases = {
+        {"ByName", [] { return std::make_shared<Sprite>("btn_ok"); }, Sprite::PlaceholderSize},
+        {"FromList", [&] { return fixed.getSprite("Rank_1"); }, Sprite::PlaceholderSize},
+        {"LookedUp", [&] { return looked.getSprite("Hero_101"); }, Sprite::PlaceholderSize},
+        {"CellSized", [&] { return wide.getSprite("btn_again"); }, {240.0f, 90.0f}},
+    };
+    auto root = SceneObject::createDetached("Cells");
+    root->setAssetPath("GUI/Test/Cells");
+    for (const Case& c : cases) {
+        SceneObject& cell = root->createChild(c.part);
+        cell.addComponent<Image>();
+        cell.addComponent<Button>();
+    }
+    Scene scene;
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    SceneObject& copy = scene.instantiate(*root, &canvas);
+    float x = -450.0f;
+    for (const Case& c : cases) {
+        SceneObject& cell = *copy.find(c.part);
+        cell.transform().setLocalPosition({x, 0.0f, 0.0f});
+        x += 300.0f;
+        Image& picture = *cell.getComponent<Image>();
+        picture.sprite = c.sprite();
+        picture.setNativeSize();
+    }
+    AssetAudit::CheckShown(copy);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        const SceneObject& cell = *copy.find(c.part);
+        const ScreenRect rect = *HitTest::RectOf(cell);
+        EXPECT_FLOAT_EQ(rect.max.x - rect.min.x, c.size.x);
+        EXPECT_FLOAT_EQ(rect.max.y - rect.min.y, c.size.y);
+        EXPECT_EQ(HitTest::At(scene, rect.centre()), &cell);
+    }
+    EXPECT_THAT(AssetAudit::Reports(), IsEmpty());
 }
 
 }  // namespace

@@ -87,6 +87,12 @@ TEST_F(HitTestTest, TiledWidgetsShareTheirWindowAroundWhatHasASizeOfItsOwn) {
     EXPECT_FALSE(HitTest::RectOf(*window.find("Decor"))->hasArea());
     EXPECT_EQ(HitTest::RectOf(*window.find("Note"))->min, (Vector2{640.0f, 0.0f}));
 
+    // Art sized to its sprite that takes no touch lies over the tiles without moving them, and a
+    // finger reaches them through it.
+    picture("Art", panel, {0.0f, 0.0f}, {1280.0f, 360.0f}).getComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(HitTest::RectOf(*panel.find("Title"))->min, (Vector2{0.0f, 360.0f}));
+    EXPECT_EQ(at(button.centre()), "OkBtn");
+
     // A part with a size of its own keeps its place; the tiles move out of its band.
     SceneObject& list = picture("List", panel, {0.0f, 0.0f}, {1280.0f, 360.0f});
     EXPECT_EQ(HitTest::RectOf(list)->min, (Vector2{0.0f, 180.0f}));

@@ -70,5 +70,33 @@ TEST_F(AtlasesTest, ANameTheLoadedTablesLackIsReportedButNotBeforeTheyLoad) {
     Engine::AssetAudit::Clear();
 }
 
+// Every atlas kind gives its placeholders the size of its art cells, so a picture sized to one
+// keeps an area: the common cell unless the atlas gives its own where it is made.
+TEST_F(AtlasesTest, PlaceholdersHaveTheSizeOfTheirAtlasCells) {
+    m_Host.TextTable = &m_Settings;
+    const Engine::Vector2 wide{240.0f, 90.0f};
+    const auto looked = Counting();
+    const auto lookedWide = Counting();
+    lookedWide->setPlaceholderSize(wide);
+    const struct {
+        const char* kind;
+        Atlases::AtlasPtr atlas;
+        const char* sprite;
+        Engine::Vector2 size;
+    } cases[] = {
+        {"named", Atlases::Named("RankAtlas", {"Rank_1"}), "Rank_1", Engine::Sprite::PlaceholderSize},
+        {"named, own cell", Atlases::Named("BtnAtlas", {"btn_again"}, wide), "btn_again", wide},
+        {"from the tables", looked, "10001", Engine::Sprite::PlaceholderSize},
+        {"from the tables, own cell", lookedWide, "10002", wide},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto sprite = c.atlas->getSprite(c.sprite);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->nativeSize(), c.size);
+    }
+    EXPECT_GT(Engine::Sprite::PlaceholderSize.x * Engine::Sprite::PlaceholderSize.y, 0.0f);
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

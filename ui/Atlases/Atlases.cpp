@@ -18,10 +18,10 @@ using namespace Velmo::Engine;
 
 namespace Atlases {
 
-AtlasPtr Named(std::string name, std::vector<std::string> sprites) {
+AtlasPtr Named(std::string name, std::vector<std::string> sprites, Vector2 cellSize) {
     std::vector<std::shared_ptr<Sprite>> list;
     list.reserve(sprites.size());
-    for (auto& s : sprites) list.push_back(Sprite::Placeholder(std::move(s)));
+    for (auto& s : sprites) list.push_back(Sprite::Placeholder(std::move(s), cellSize));
     return std::make_shared<SpriteAtlas>(std::move(name), std::move(list));
 }
 

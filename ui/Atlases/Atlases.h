@@ -20,8 +20,10 @@ using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 // Adds the names one game-data table gives.
 using Collect = std::function<void(const GameCore::GameSettingContext&, std::vector<std::string>& names)>;
 
-// An atlas of the sprites named: the fixed names a window's rules use ("Style_1", "Rank_3").
-AtlasPtr Named(std::string name, std::vector<std::string> sprites);
+// An atlas of the sprites named: the fixed names a window's rules use ("Style_1", "Rank_3"), each
+// the size of the art cell it stands for.
+AtlasPtr Named(std::string name, std::vector<std::string> sprites,
+               Velmo::Engine::Vector2 cellSize = Velmo::Engine::Sprite::PlaceholderSize);
 // An atlas of the names `collect` finds in the game data loaded when a sprite is asked for (the
 // asset is built once, the tables may load later or change), plus the fixed `extra` names.
 // Each atlas collects its names once per load of the game data.
