@@ -203,7 +203,7 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
                     h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
                     h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText);
                     h.add<StringSettingToText>("ExchangeBtn/Word").StringId = GuarenteedSelectHero::ExchangeText;
-                    h.window().HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroBooks);
+                    h.window().HeroAtlas = Atlases::FromTables("HeroAtlas", Atlases::Columns::HeroBooks);
                 },
                 &GuaranteedRankSelect::HeroPrefab);
         },

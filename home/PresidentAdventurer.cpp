@@ -539,7 +539,7 @@ void Caption(WindowBuilder<PresidentAdventurer>& b, const std::string& path, uin
 
 void BuildHeroBookCard(SceneObject& root) {
     WindowBuilder<HeroObj> c(root);
-    c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
+    c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", Atlases::Columns::HeroBooks);
     c.image("HeroPic", &HeroObj::HeroPic);
     // The card's frame by whether the hero is locked, an adventurer of the room or another.
     for (auto [bg, sprite] :
