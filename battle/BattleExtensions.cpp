@@ -13,37 +13,21 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleModel.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace GameCore;
 using namespace GameCore::BattleSystem;
 using namespace GameCore::BattleSystem::Model;
 
-namespace {
-
-const char* StyleWord(StyleType style) {
-    switch (style) {
-    case StyleType::ATTACK: return "Attack";
-    case StyleType::CRIT: return "Crit";
-    case StyleType::HAMMER: return "Hammer";
-    case StyleType::GUARD: return "Guard";
-    case StyleType::SUPPORT: return "Support";
-    case StyleType::CURSE: return "Curse";
-    case StyleType::SPECIAL: return "Special";
-    default: return nullptr;
-    }
-}
-
-}  // namespace
-
 void BattleExtensions::SetStylePic(const BattleStyleSetting* style, Velmo::Engine::Image* image,
                                    const std::shared_ptr<Velmo::Engine::SpriteAtlas>& atlas, const std::string& format) {
     if (!image || !atlas) return;
-    const char* word = StyleWord(style ? style->Style : StyleType::NONE);
-    if (!word) {
+    const std::string_view word = Atlases::StyleWord(style ? style->Style : StyleType::NONE);
+    if (word.empty()) {
         image->sprite = nullptr;
         return;
     }
-    image->sprite = atlas->getSprite(Velmo::Text::Format(format, std::string(word)));
+    image->sprite = atlas->getSprite(Velmo::Text::Format(format, word));
     image->setNativeSize();
 }
 

@@ -7,7 +7,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
-#include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
@@ -412,7 +412,7 @@ namespace {
 
 void BuildMenuHero(SceneObject& root) {
     WindowBuilder<MenuHero> b(root);
-    b.window().HeroIconAtlas = BattleAtlases::HeroIcons("HeroIconAtlas");
+    b.window().HeroIconAtlas = Atlases::HeroIcons("HeroIconAtlas");
     b.image("Icon", &MenuHero::HeroIcon);
     b.label("Level", &MenuHero::Level);
     b.object("Retreat", &MenuHero::Retreat).setActive(false);
@@ -431,7 +431,7 @@ void BuildDropItemInfo(SceneObject& root) {
 
 void BuildDropInfo(SceneObject& root) {
     WindowBuilder<MonsterDropInfo> b(root);
-    b.window().IconAtlas = BattleAtlases::MonsterIcons("IconAtlas");
+    b.window().IconAtlas = Atlases::MonsterIcons("IconAtlas");
     b.image("Icon", &MonsterDropInfo::MonsterIcon);
     b.object("Items", &MonsterDropInfo::ItemParent);
     b.bindTemplate("Templates/DropItem", BuildDropItemInfo, &MonsterDropInfo::MonsterDropItemTemplate);

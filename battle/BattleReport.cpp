@@ -12,6 +12,7 @@
 #include "app/Stores/IFriendStore.h"
 #include "app/Stores/IGuildManager.h"
 #include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "battle/BattleExtensions.h"
 #include "battle/BattleWnd.h"
 #include "battle/GuildCrusadeBattleTip.h"
@@ -777,11 +778,11 @@ namespace {
 void BuildReportHero(SceneObject& root) {
     WindowBuilder<ReportHero> b(root);
     ReportHero& cell = b.window();
-    cell.HeroIconAtlas = BattleAtlases::HeroIcons("HeroIconAtlas");
-    cell.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
-    cell.RankAtlas = BattleAtlases::Ranks("RankAtlas");
-    cell.RankBackgroundAtlas = BattleAtlases::Ranks("RankBackgroundAtlas");
-    cell.RankFrameAtlas = BattleAtlases::Ranks("RankFrameAtlas");
+    cell.HeroIconAtlas = Atlases::HeroIcons("HeroIconAtlas");
+    cell.ElementAtlas = Atlases::Elements("ElementAtlas");
+    cell.RankAtlas = Atlases::Ranks("RankAtlas");
+    cell.RankBackgroundAtlas = Atlases::Ranks("RankBackgroundAtlas");
+    cell.RankFrameAtlas = Atlases::Ranks("RankFrameAtlas");
     cell.LevelUpSound = std::make_shared<AudioClip>("HeroLevelUp", 1.0f);
     cell.AddExpSound = std::make_shared<AudioClip>("HeroAddExp", 0.5f);
     cell.HeartSound = std::make_shared<AudioClip>("FavorabilityHeart", 1.0f);
@@ -826,9 +827,9 @@ void BuildReportAward(SceneObject& root) {
 void BuildReportCrusade(SceneObject& root) {
     WindowBuilder<ReportCrusade> b(root);
     ReportCrusade& crusade = b.window();
-    crusade.BossBackgroundAtlas = BattleAtlases::StageBackgrounds("BossBackgroundAtlas");
-    crusade.BossAtlas = BattleAtlases::MonsterIcons("BossAtlas");
-    crusade.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
+    crusade.BossBackgroundAtlas = Atlases::StageBackgrounds("BossBackgroundAtlas");
+    crusade.BossAtlas = Atlases::MonsterIcons("BossAtlas");
+    crusade.ElementAtlas = Atlases::Elements("ElementAtlas");
     b.image("BossBackground", &ReportCrusade::BossBackground);
     b.image("Boss", &ReportCrusade::Boss);
     b.label("BossName", &ReportCrusade::BossName);

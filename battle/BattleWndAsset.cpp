@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "battle/BattleMenu.h"
 #include "battle/BattleReport.h"
 #include "battle/BattleWnd.h"
@@ -35,15 +36,14 @@ namespace {
 // a name of its own.
 struct WndAtlases {
     // The turn-order bar shows heroes and monsters alike by their sub-group.
-    Atlases::AtlasPtr UnitIcons = BattleAtlases::UnitIcons("UnitIconAtlas");
-    Atlases::AtlasPtr HeroIcons = BattleAtlases::HeroIcons("HeroIconAtlas");
-    Atlases::AtlasPtr MonsterIcons = BattleAtlases::MonsterIcons("MonsterIconAtlas");
-    Atlases::AtlasPtr BuffIcons = BattleAtlases::BuffIcons("BuffIconAtlas");
-    Atlases::AtlasPtr SkillIcons = BattleAtlases::SkillIcons("SkillIconAtlas");
-    Atlases::AtlasPtr ElementIcons = BattleAtlases::Elements("ElementIconAtlas");
-    Atlases::AtlasPtr ActionFrames = BattleAtlases::Elements("ActionFrameAtlas", "ActionFrame_{0}");
-    Atlases::AtlasPtr UnitInfoStyles =
-        Atlases::Named("UnitInfoStyleAtlas", BattleAtlases::StyleNames({"UnitInfo_Style_{0}"}));
+    Atlases::AtlasPtr UnitIcons = Atlases::UnitIcons("UnitIconAtlas");
+    Atlases::AtlasPtr HeroIcons = Atlases::HeroIcons("HeroIconAtlas");
+    Atlases::AtlasPtr MonsterIcons = Atlases::MonsterIcons("MonsterIconAtlas");
+    Atlases::AtlasPtr BuffIcons = Atlases::BuffIcons("BuffIconAtlas");
+    Atlases::AtlasPtr SkillIcons = Atlases::SkillIcons("SkillIconAtlas");
+    Atlases::AtlasPtr ElementIcons = Atlases::Elements("ElementIconAtlas");
+    Atlases::AtlasPtr ActionFrames = Atlases::Elements("ActionFrameAtlas", "ActionFrame_{0}");
+    Atlases::AtlasPtr UnitInfoStyles = Atlases::Named("UnitInfoStyleAtlas", Atlases::StyleWords("UnitInfo_Style_{0}"));
     Atlases::AtlasPtr ElementLines =
         Atlases::Named("ElementLineAtlas", {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"});
 };

@@ -1,6 +1,6 @@
 #include "battle/ChangeHero.h"
 
-#include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/battle/Model/BattleHero.h"
@@ -102,7 +102,7 @@ void ChangeHero::visitRefs(RefVisitor& v) {
 
 void BuildChangeHero(SceneObject& root) {
     WindowBuilder<ChangeHero> b(root);
-    b.window().ElementCircleAtals = BattleAtlases::Elements("ElementCircleAtals");
+    b.window().ElementCircleAtals = Atlases::Elements("ElementCircleAtals");
     b.bind(&ChangeHero::Collider, root.addComponent<Image>());
     b.object("Shadow", &ChangeHero::Shadow);
     b.image("ElementCircle", &ChangeHero::ElementCircle);

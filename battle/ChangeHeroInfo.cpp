@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "battle/BattleExtensions.h"
 #include "core/Text/Format.h"
 #include "engine/UI/WindowBuilder.h"
@@ -69,11 +69,11 @@ void ChangeHeroInfo::visitRefs(RefVisitor& v) {
 void BuildChangeHeroInfo(SceneObject& root) {
     WindowBuilder<ChangeHeroInfo> b(root);
     ChangeHeroInfo& card = b.window();
-    card.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
-    card.BuffIconAtlas = BattleAtlases::BuffIcons("BuffIconAtlas");
+    card.ElementAtlas = Atlases::Elements("ElementAtlas");
+    card.BuffIconAtlas = Atlases::BuffIcons("BuffIconAtlas");
     // The slot numbers and the style pictures.
     std::vector<std::string> sprites = Atlases::Numbered("{0}", 1, 6);
-    for (std::string& style : BattleAtlases::StyleNames({"Style_{0}"})) sprites.push_back(std::move(style));
+    for (std::string& style : Atlases::StyleWords("Style_{0}")) sprites.push_back(std::move(style));
     card.ChangeHeroInfoAtlas = Atlases::Named("ChangeHeroInfoAtlas", std::move(sprites));
     b.image("Element", &ChangeHeroInfo::ElementIcon);
     b.image("StyleA", &ChangeHeroInfo::StyleAIcon);

@@ -6,6 +6,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "battle/BoxOpen.h"
 #include "battle/DamageValue.h"
 #include "battle/DamageValueInfo.h"
@@ -564,7 +565,7 @@ void BuildHeroControl(SceneObject& root) {
     HeroControl& view = b.window();
     // The figure is made at run time from its unit's art: a slot with no unit shows nothing.
     b.holder("");
-    view.HeroControlAtlas = BattleAtlases::Elements("HeroControlAtlas");
+    view.HeroControlAtlas = Atlases::Elements("HeroControlAtlas");
     view.FrozenColor = Color(0.45f, 0.75f, 1.0f, 1.0f);
     view.PetrochemicalColor = Color(0.55f, 0.55f, 0.55f, 1.0f);
     view.PoisonColor = Color(0.7f, 0.4f, 0.9f, 1.0f);

@@ -7,6 +7,7 @@
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "battle/BattleExtensions.h"
 #include "battle/BattleLoadInfo.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -511,7 +512,7 @@ SceneObject& BuildParticle(WindowBuilder<W>& b, const std::string& path) {
 void BuildBattleHeroSkill(SceneObject& root) {
     WindowBuilder<BattleHeroSkill> b(root);
     BattleHeroSkill& button = b.window();
-    button.SkillAtlas = BattleAtlases::SkillIcons("SkillAtlas");
+    button.SkillAtlas = Atlases::SkillIcons("SkillAtlas");
     button.ClickSound = std::make_shared<AudioClip>("SkillClick", 0.3f);
     button.UpanishadsColor = Color(1.0f, 0.92156863f, 0.015686275f, 1.0f);
     b.image("Icon", &BattleHeroSkill::SkillIcon);
@@ -535,7 +536,7 @@ void BuildBattleHeroSkill(SceneObject& root) {
 
 void BuildSkillDescription(SceneObject& root) {
     WindowBuilder<SkillDescription> b(root);
-    b.window().ElementAltas = BattleAtlases::Elements("ElementAltas");
+    b.window().ElementAltas = Atlases::Elements("ElementAltas");
     b.label("SkillName", &SkillDescription::SkillName);
     b.label("SkillType", &SkillDescription::SkillTypeText);
     b.label("Comment", &SkillDescription::Comment);
@@ -549,10 +550,10 @@ void BuildSkillDescription(SceneObject& root) {
 void BuildHeroInfoObj(SceneObject& root) {
     WindowBuilder<HeroInfoObj> b(root);
     HeroInfoObj& panel = b.window();
-    panel.InterfaceAtlas =
-        Atlases::Named("InterfaceAtlas", BattleAtlases::StyleNames({"Style_{0}", "Style_Frame_{0}"}));
-    panel.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
-    panel.BuffAtlas = BattleAtlases::BuffIcons("BuffAtlas");
+    panel.InterfaceAtlas = Atlases::Named(
+        "InterfaceAtlas", Atlases::Join({Atlases::StyleWords("Style_{0}"), Atlases::StyleWords("Style_Frame_{0}")}));
+    panel.ElementAtlas = Atlases::Elements("ElementAtlas");
+    panel.BuffAtlas = Atlases::BuffIcons("BuffAtlas");
     // The panel rises from below the screen as it fades in for a hero's turn, and leaves the same
     // way for a monster's.
     b.add<CanvasGroup>("");

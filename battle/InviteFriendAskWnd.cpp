@@ -5,7 +5,7 @@
 
 #include "app/GData.h"
 #include "app/Stores/LoginTimeText.h"
-#include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
@@ -103,10 +103,10 @@ void InviteFriendAskWnd::visitRefs(RefVisitor& v) {
 void BuildInviteFriendAskWnd(SceneObject& root) {
     using W = InviteFriendAskWnd;
     WindowBuilder<W> b(root);
-    b.window().RankBackgroundAtlas = BattleAtlases::Ranks("RankBackgroundAtlas");
-    b.window().ElementAtlas = BattleAtlases::Elements("ElementAtlas");
-    b.window().RankAtlas = BattleAtlases::Ranks("RankAtlas");
-    b.window().HeroPicAtlas = BattleAtlases::HeroIcons("HeroPicAtlas");
+    b.window().RankBackgroundAtlas = Atlases::Ranks("RankBackgroundAtlas");
+    b.window().ElementAtlas = Atlases::Elements("ElementAtlas");
+    b.window().RankAtlas = Atlases::Ranks("RankAtlas");
+    b.window().HeroPicAtlas = Atlases::HeroIcons("HeroPicAtlas");
     b.label("Panel/Message", &W::Message);
     b.image("Panel/Hero/RankBackground", &W::RankBackground);
     b.image("Panel/Hero/HeroPic", &W::HeroPic);

@@ -5,6 +5,7 @@
 #include "app/GData.h"
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Scene.h"
@@ -69,7 +70,7 @@ void ShowFirstPassItem::visitRefs(RefVisitor& v) {
 
 void BuildShowFirstPassItem(SceneObject& root) {
     WindowBuilder<ShowFirstPassItem> b(root);
-    b.window().ItemAtlas = BattleAtlases::AnyItemIcons("ItemAtlas");
+    b.window().ItemAtlas = Atlases::AnyItemIcons("ItemAtlas");
     b.window().StampSound = std::make_shared<AudioClip>("FirstPassStamp", 1.0f);
     b.button("Mask", &ShowFirstPassItem::DestroyObj);
     b.fill("Mask");

@@ -45,7 +45,7 @@ void BuildBuyShopWnd(SceneObject& root) {
     w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
     w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
     w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
-    w.HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroItems);
+    w.HeroAtlas = Atlases::HeroItemIcons("HeroAtlas");
     root.setActive(false);
 }
 

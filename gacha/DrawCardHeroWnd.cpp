@@ -428,14 +428,13 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     b.bind(figure, &HeroSD::m_HeroSDPic, pic);
     b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &W::ExceedInfoPrefab);
     W& w = b.window();
-    w.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
-    w.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
-    std::vector<std::string> styles = GachaSprites::StyleWords("{0}");
-    for (std::string& dark : GachaSprites::StyleWords("{0}_Dark")) styles.push_back(std::move(dark));
+    w.ElementAtlas = Atlases::Elements("ElementAtlas");
+    w.RankAtlas = Atlases::Ranks("RankAtlas");
+    std::vector<std::string> styles = Atlases::Join({Atlases::StyleWords(), Atlases::StyleWords("{0}_Dark")});
     std::vector<std::shared_ptr<Sprite>> marks;
     for (std::string& name : styles) marks.push_back(std::make_shared<Sprite>(std::move(name), W::StyleMarkSize));
     w.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(marks));
-    w.DrawCardHeroAtlas = Atlases::Named("DrawCardHeroAtlas", GachaSprites::RankWords("CardBackground_"));
+    w.DrawCardHeroAtlas = Atlases::Named("DrawCardHeroAtlas", Atlases::RankWords("CardBackground_{0}"));
     root.setActive(false);
 }
 

@@ -48,7 +48,7 @@ void BuildProbabilityLine(SceneObject& line) {
     l.image("HeroPic", &ProbabilityUnit::HeroPic);
     l.label("HeroName", &ProbabilityUnit::HeroName);
     l.label("Probability", &ProbabilityUnit::Probability);
-    l.window().HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroSubGroups);
+    l.window().HeroAtlas = Atlases::HeroIcons("HeroAtlas");
 }
 
 void BuildProbabilitySection(SceneObject& section) {
@@ -107,11 +107,11 @@ void BuildDrawCardRate(SceneObject& root) {
     c.image("StyleA", &RateHero::StyleA);
     c.image("StyleB", &RateHero::StyleB);
     RateHero& cellWindow = c.window();
-    cellWindow.DrawRateAtlas = Atlases::Named("DrawRateAtlas", GachaSprites::StyleWords("Style_{0}"));
-    cellWindow.ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
-    cellWindow.RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
-    cellWindow.HeroCardAtlas = Atlases::FromTables("HeroCardAtlas", GachaSprites::HeroSubGroups);
-    cellWindow.RankBackgroundAtlas = Atlases::Named("RankBackgroundAtlas", GachaSprites::RankWords());
+    cellWindow.DrawRateAtlas = Atlases::Named("DrawRateAtlas", Atlases::StyleWords("Style_{0}"));
+    cellWindow.ElementAtlas = Atlases::Elements("ElementAtlas");
+    cellWindow.RankAtlas = Atlases::Ranks("RankAtlas");
+    cellWindow.HeroCardAtlas = Atlases::HeroIcons("HeroCardAtlas");
+    cellWindow.RankBackgroundAtlas = Atlases::Ranks("RankBackgroundAtlas");
     list.cellTemplate = &cell;
     root.setActive(false);
 }
@@ -185,15 +185,7 @@ float ProbabilityObj::SectionProbability() const {
     return static_cast<float>(sum) / static_cast<float>(TotalProbability);
 }
 
-std::string ProbabilityObj::RankName(RankType rank) {
-    switch (rank) {
-    case RankType::UR: return "UR";
-    case RankType::SSR: return "SSR";
-    case RankType::SR: return "SR";
-    case RankType::R: return "R";
-    default: return "N";
-    }
-}
+std::string ProbabilityObj::RankName(RankType rank) { return std::string(Atlases::RankWord(rank)); }
 
 void ProbabilityObj::start() {
     if (Infos.empty()) {

@@ -24,36 +24,6 @@ void AddItemIcon(const GameCore::GameSettingContext& settings, int64_t itemId, s
 
 }  // namespace
 
-std::vector<std::string> RankWords(const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const char* word : {"N", "R", "SR", "SSR", "UR"}) names.push_back(prefix + word);
-    return names;
-}
-
-std::vector<std::string> ElementWords() { return {"Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity", "None"}; }
-
-std::vector<std::string> StyleWords(const std::string& format) {
-    std::vector<std::string> names;
-    for (const char* word : {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"}) {
-        std::string name = format;
-        if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, word);
-        names.push_back(std::move(name));
-    }
-    return names;
-}
-
-void HeroSubGroups(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
-    if (!settings.Hero) return;
-    for (const auto& hero : *settings.Hero)
-        if (hero) names.push_back(std::to_string(hero->SubGroupID));
-}
-
-void HeroBooks(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
-    if (!settings.HeroBook) return;
-    for (const auto& book : *settings.HeroBook)
-        if (book) names.push_back(std::to_string(book->Id));
-}
-
 void ExceedCounts(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
     if (!settings.Exceed) return;
     for (const auto& row : *settings.Exceed)
@@ -71,13 +41,6 @@ void PayingItems(const GameCore::GameSettingContext& settings, std::vector<std::
     if (!settings.ShopItem) return;
     for (const auto& entry : *settings.ShopItem)
         if (entry && entry->CoinType == CoinType::ITEM) AddItemIcon(settings, entry->CoinParameter, names);
-}
-
-void HeroItems(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
-    if (!settings.Item) return;
-    for (const auto& row : *settings.Item)
-        if (row && row->ItemFeature == GameCore::ItemSystem::ItemFeature::GetHero)
-            names.push_back(Velmo::StrOrEmpty(row->Icon));
 }
 
 void ShopButtons(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {

@@ -37,8 +37,8 @@ void BuildGuaranteedExchangeCheckWnd(SceneObject& root) {
     b.button("Panel/SendBtn", &W::ClickSendBtn);
     b.image("Panel/CloseBtn", nullptr, "CloseBtn");
     b.button("Panel/CloseBtn", &W::CloseWnd);
-    b.window().RankAtlas = Atlases::Named("RankAtlas", GachaSprites::RankWords());
-    b.window().ElementAtlas = Atlases::Named("ElementAtlas", GachaSprites::ElementWords());
+    b.window().RankAtlas = Atlases::Ranks("RankAtlas");
+    b.window().ElementAtlas = Atlases::Elements("ElementAtlas");
     root.setActive(false);
 }
 

@@ -203,7 +203,7 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
                     h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
                     h.bind(&GuarenteedSelectHero::ExchangeBtnText,
                            Kit::Text(h, "ExchangeBtn/Word", GuarenteedSelectHero::ExchangeText));
-                    h.window().HeroAtlas = Atlases::FromTables("HeroAtlas", GachaSprites::HeroBooks);
+                    h.window().HeroAtlas = Atlases::FromTables("HeroAtlas", Atlases::Columns::HeroBooks);
                 },
                 &GuaranteedRankSelect::HeroPrefab);
         },

@@ -50,7 +50,7 @@ void BuildShopItem(SceneObject& root) {
     w.ItemAtlas = sized(Atlases::ItemIcons("ItemAtlas", "Item"));
     w.BadgeAtlas = sized(Atlases::ItemIcons("BadgeAtlas", "Badge"));
     w.CrystalAtlas = sized(Atlases::ItemIcons("CrystalAtlas", "Crystal"));
-    w.HeroAtlas = sized(Atlases::FromTables("HeroAtlas", GachaSprites::HeroItems));
+    w.HeroAtlas = sized(Atlases::HeroItemIcons("HeroAtlas"));
 }
 
 void BuildMultiShopItem(SceneObject& root) {

@@ -54,47 +54,10 @@ void SetSprite(Target* target, const AtlasPtr& atlas, std::string_view format, s
 
 }  // namespace
 
-std::string_view ElementWord(Element element) {
-    switch (element) {
-    case Element::LAND: return "Land";
-    case Element::WATER: return "Water";
-    case Element::FIRE: return "Fire";
-    case Element::WIND: return "Wind";
-    case Element::LIGHT: return "Light";
-    case Element::DARK: return "Dark";
-    case Element::DEITY: return "Deity";
-    default: return "None";
-    }
-}
-
-std::string_view RankWord(RankType rank) {
-    switch (rank) {
-    case RankType::R: return "R";
-    case RankType::SR: return "SR";
-    case RankType::SSR: return "SSR";
-    case RankType::UR: return "UR";
-    default: return "N";
-    }
-}
-
 void SetElement(Element element, Velmo::Engine::Image* image, const AtlasPtr& atlas, std::string_view format) {
     if (!image || !atlas) return;
     SetSprite(image, atlas, format, ElementWord(element));
     image->setNativeSize();
-}
-
-std::string_view StyleWord(GameCore::BattleSystem::StyleType style) {
-    using S = GameCore::BattleSystem::StyleType;
-    switch (style) {
-    case S::ATTACK: return "Attack";
-    case S::CRIT: return "Crit";
-    case S::HAMMER: return "Hammer";
-    case S::GUARD: return "Guard";
-    case S::SUPPORT: return "Support";
-    case S::CURSE: return "Curse";
-    case S::SPECIAL: return "Special";
-    default: return {};
-    }
 }
 
 void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
@@ -118,44 +81,6 @@ void SetRankPic(RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atla
     if (!image || !atlas) return;
     SetSprite(image, atlas, prefix, RankWord(rank));
     image->setNativeSize();
-}
-
-namespace {
-
-template <class Enum>
-std::vector<std::string> Words(std::string_view format, int first, int last, std::string_view (*word)(Enum)) {
-    std::vector<std::string> names;
-    for (int v = first; v <= last; ++v) names.push_back(Velmo::Text::Format(format, word(static_cast<Enum>(v))));
-    return names;
-}
-
-}  // namespace
-
-std::vector<std::string> ElementSprites(std::string_view format) {
-    return Words(format, static_cast<int>(Element::LAND), static_cast<int>(Element::DEITY), &ElementWord);
-}
-
-std::vector<std::string> RankSprites(std::string_view format) {
-    return Words(format, static_cast<int>(RankType::N), static_cast<int>(RankType::UR), &RankWord);
-}
-
-std::vector<std::string> StyleSprites(std::string_view format) {
-    return Words(format, static_cast<int>(StyleType::ATTACK), static_cast<int>(StyleType::SPECIAL), &StyleWord);
-}
-
-void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
-    if (settings.HeroBook)
-        for (const auto& row : *settings.HeroBook) names.push_back(std::to_string(row->Id));
-}
-
-void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
-    if (settings.Hero)
-        for (const auto& row : *settings.Hero) names.push_back(std::to_string(row->BaseGroupID));
-}
-
-void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
-    if (settings.Skill)
-        for (const auto& row : *settings.Skill) names.push_back(Velmo::StrOrEmpty(row->Icon));
 }
 
 AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size) {

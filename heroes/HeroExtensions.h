@@ -24,6 +24,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "ui/Atlases/SpriteWords.h"
 
 namespace GameCore {
 class GameSettingContext;
@@ -34,10 +35,10 @@ namespace HeroExtensions {
 
 using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
-// "Land" ... "Deity" for the elements 1 to 7, "None" for every other value.
-std::string_view ElementWord(GameCore::HeroSystem::Element element);
-// "R", "SR", "SSR", "UR"; "N" for every other value.
-std::string_view RankWord(GameCore::HeroSystem::RankType rank);
+// The words element, rank and style pictures are named by ("Land", "SSR", "Attack").
+using Atlases::ElementWord;
+using Atlases::RankWord;
+using Atlases::StyleWord;
 
 // The atlas sprite named by `format` with the element word for {0}; an image is then sized to the
 // sprite. Nothing when the target or the atlas is missing; no sprite when the atlas lacks the name.
@@ -47,26 +48,14 @@ void SetElement(GameCore::HeroSystem::Element element, Velmo::Engine::SpriteRend
                 std::string_view format);
 void SetRankPic(GameCore::HeroSystem::RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atlas,
                 std::string_view prefix);
-// "Attack" ... "Special" for the styles 1 to 7, empty for every other value.
-std::string_view StyleWord(GameCore::BattleSystem::StyleType style);
 // The atlas sprite named by `format` with the style's word for {0}, the image then sized to it; no
 // sprite for a missing row or a style without a word. Nothing when the target or the atlas is missing.
 void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
                  const AtlasPtr& atlas, std::string_view format);
 
-// The names the functions above ask an atlas for: `format` with each element word (Land to
-// Deity), rank word or style word for {0}. An asset gives its atlases these.
-std::vector<std::string> ElementSprites(std::string_view format = "{0}");
-std::vector<std::string> RankSprites(std::string_view format = "{0}");
-std::vector<std::string> StyleSprites(std::string_view format = "{0}");
 // An atlas of the sprites named, each of `size`: for pictures the player taps, whose image takes
 // its sprite's size.
 AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size);
-// The picture names the loaded game data gives hero atlases (for Atlases::FromTables): each
-// hero-book row's id, each hero row's base group, each skill row's icon.
-void BookPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
-void BaseGroupPictureNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
-void SkillIconNames(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
 // A material slot: the shared item cell's atlases, and its own tap sound.
 void GiveCostSlot(CostItemObj& slot);
 

@@ -420,11 +420,11 @@ namespace {
 void BuildCard(SceneObject& cell) {
     WindowBuilder<HeroSelectListObj> c(cell);
     HeroSelectListObj& card = c.window();
-    card.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
-    card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-    card.BackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", HeroExtensions::RankSprites());
-    card.StylePicAtlas = Atlases::Named("HeroStyleAtlas", HeroExtensions::StyleSprites());
-    card.HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
+    card.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
+    card.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+    card.BackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", Atlases::RankWords());
+    card.StylePicAtlas = Atlases::Named("HeroStyleAtlas", Atlases::StyleWords());
+    card.HeroAtlas = Atlases::FromTables("HeroBookAtlas", Atlases::Columns::HeroBooks);
     c.image("Background", &HeroSelectListObj::Background);
     c.image("HeroPic", &HeroSelectListObj::HeroPic);
     c.image("HeroElement", &HeroSelectListObj::HeroElement);

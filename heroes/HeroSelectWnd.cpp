@@ -308,7 +308,7 @@ void BuildHeroSelectWnd(SceneObject& root) {
     SceneObject& card = b.object("Scroller/MultiHeroObj/CardTemplate");
     {
         WindowBuilder<HeroObj> c(card);
-        c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
+        c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", Atlases::Columns::HeroBooks);
         c.window().ClickSound = std::make_shared<AudioClip>("ClickHeroBook", 0.3f);
         c.image("HeroPic", &HeroObj::HeroPic);
         for (const char* bg : {"BgPic/Locked", "BgPic/Adventurer", "BgPic/Other"}) {

@@ -53,7 +53,7 @@ void HeroSkillObj::OnLongPress() {
 
 void BuildHeroSkillObj(SceneObject& root) {
     WindowBuilder<HeroSkillObj> b(root);
-    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", Atlases::Columns::SkillIcons);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
     b.image("", nullptr);
     b.image("SkillPic", &HeroSkillObj::SkillPic);

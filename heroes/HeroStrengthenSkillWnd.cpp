@@ -405,7 +405,7 @@ void HeroStrengthenSkillWnd::onDisable() {
 
 void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     WindowBuilder<HeroStrengthenSkillWnd> b(root);
-    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", Atlases::Columns::SkillIcons);
     b.window().LeveUpSound = std::make_shared<AudioClip>("SkillLevelUp", 1.0f);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &HeroStrengthenSkillWnd::Scroller);
     list.cellSize = {75.0f, HeroStrengthenSkillWnd::CellHeight};
@@ -459,7 +459,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
         "Templates/HeroSkillUpAni",
         [](SceneObject& ani) {
             WindowBuilder<HeroSkillUpAni> a(ani);
-            a.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+            a.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", Atlases::Columns::SkillIcons);
             a.image("Light", nullptr, "hero_skill_up_light");
             a.image("SkillIcon", &HeroSkillUpAni::SkillIcon);
         },

@@ -76,10 +76,10 @@ constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "Hero
 void BuildHeroWnd(SceneObject& root) {
     WindowBuilder<HeroWnd> b(root);
     HeroWnd& w = b.window();
-    w.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-    w.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    w.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+    w.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
     // The style icons take a tap and a press.
-    w.StyleAtlas = HeroExtensions::SizedAtlas("HeroStyleAtlas", HeroExtensions::StyleSprites(), {80.0f, 80.0f});
+    w.StyleAtlas = HeroExtensions::SizedAtlas("HeroStyleAtlas", Atlases::StyleWords(), {80.0f, 80.0f});
     w.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);
     b.object("Panel");
     // The window's backdrop, behind the list and the detail.

@@ -57,11 +57,11 @@ void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     {
         WindowBuilder<SelectExceedHero> c(cell);
         SelectExceedHero& card = c.window();
-        card.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
-        card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-        card.RankBackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", HeroExtensions::RankSprites());
+        card.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
+        card.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+        card.RankBackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", Atlases::RankWords());
         card.WarehouseAtlas = Atlases::Named("WarehouseAtlas", {"NoHero_L"});
-        card.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
+        card.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", Atlases::Columns::HeroBaseGroups);
         c.image("Background", &SelectExceedHero::Background);
         c.image("HeroPic", &SelectExceedHero::HeroPic);
         c.image("Rank", &SelectExceedHero::Rank);

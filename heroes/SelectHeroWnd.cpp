@@ -203,11 +203,11 @@ void BuildSelectHeroWnd(SceneObject& root) {
     {
         WindowBuilder<SelectHeroObj> c(cell);
         SelectHeroObj& card = c.window();
-        card.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
-        card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-        card.RankBackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", HeroExtensions::RankSprites());
+        card.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
+        card.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+        card.RankBackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", Atlases::RankWords());
         card.BgAtlas = Atlases::Named("HeroBgAtlas", {"NoHero_L"});
-        card.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
+        card.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", Atlases::Columns::HeroBaseGroups);
         c.object("ElementObj", &SelectHeroObj::ElementObj);
         c.image("ElementObj/ElementBall", &SelectHeroObj::ElementBall);
         c.object("Corner", &SelectHeroObj::Corner);

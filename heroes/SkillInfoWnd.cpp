@@ -18,7 +18,7 @@ namespace {
 void BuildSkillInfoWnd(SceneObject& root) {
     WindowBuilder<SkillInfoWnd> b(root);
     Kit::Blocker(root);
-    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", Atlases::Columns::SkillIcons);
     b.label("Panel/NowLevel", &SkillInfoWnd::NowLevel);
     b.label("Panel/SkillName", &SkillInfoWnd::SkillName);
     b.label("Panel/SkillComment", &SkillInfoWnd::SkillComment);

@@ -533,7 +533,7 @@ void BuildHeroVoiceObj(SceneObject& root) {
 
 void BuildHeroBookCard(SceneObject& root) {
     WindowBuilder<HeroObj> c(root);
-    c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", HeroExtensions::BookPictureNames);
+    c.window().HeroAtlas = Atlases::FromTables("HeroBookAtlas", Atlases::Columns::HeroBooks);
     c.image("HeroPic", &HeroObj::HeroPic);
     // The card's frame by whether the hero is locked, an adventurer of the room or another.
     for (auto [bg, sprite] :

@@ -56,12 +56,4 @@ void DrawPortrait(Image* picture, const AtlasPtr& atlas, uint32_t heroId) {
     picture->sceneObject().setActive(row != nullptr);
 }
 
-AtlasPtr BossPictures(std::string name) {
-    return Atlases::FromTables(std::move(name),
-                               [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
-                                   if (!s.Monster) return;
-                                   for (const auto& row : *s.Monster) names.push_back(std::to_string(row->SubGroupId));
-                               });
-}
-
 }  // namespace CrusadeRanking

@@ -36,7 +36,5 @@ void DrawBadge(Velmo::Engine::Image* background, const AtlasPtr& atlas, Velmo::E
 uint32_t PortraitHeroId(const GameCore::Guilds::Protocols::Structure::GuildCharacterData& member);
 // The portrait of `heroId` (named by its row's BaseGroupID); hidden without a row or a sprite.
 void DrawPortrait(Velmo::Engine::Image* picture, const AtlasPtr& atlas, uint32_t heroId);
-// The raid bosses' pictures, named by the monster's sub group id.
-AtlasPtr BossPictures(std::string name);
 
 }  // namespace CrusadeRanking

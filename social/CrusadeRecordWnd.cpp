@@ -286,7 +286,7 @@ void BuildRecordLine(SceneObject& root) {
     b.label("BossName", &L::BossName);
     b.label("FinishTime", &L::FinishTime);
     b.label("Week", &L::Week);
-    b.window().BossAtlas = CrusadeRanking::BossPictures("BossAtlas");
+    b.window().BossAtlas = Atlases::MonsterIcons("BossAtlas");
 }
 
 void BuildHurtLine(SceneObject& root) {

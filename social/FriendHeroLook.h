@@ -1,5 +1,5 @@
-// Sprite words for a player's support hero on the friend entries and cards: the rank and element
-// sprite names the atlases use, and the hero table row of an id.
+// A player's support hero on the friend entries and cards: the hero table row of an id, and its
+// pictures set from the atlases.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,6 @@ namespace FriendHeroLook {
 using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
 const GameCore::HeroSystem::HeroSetting* HeroRow(uint32_t heroId);
-// "N" for any rank outside R to UR, as the rank pictures read.
-std::string_view RankWord(GameCore::HeroSystem::RankType rank);
-std::string_view ElementWord(GameCore::HeroSystem::Element element);
 // The atlas sprite `name` at its native size; nothing without image or atlas.
 void SetSprite(Velmo::Engine::Image* image, const AtlasPtr& atlas, std::string_view name);
 void Show(Velmo::Engine::Image* image, bool shown);

@@ -14,7 +14,7 @@
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -108,9 +108,9 @@ void FriendObj::SetHeroData() {
     FriendHeroLook::Show(Rank.get(), true);
     Show(ElementObj, true);
     if (const auto* row = FriendHeroLook::HeroRow(heroId)) {
-        FriendHeroLook::SetSprite(RankBackground.get(), RankBgAtlas, FriendHeroLook::RankWord(row->Rank));
-        FriendHeroLook::SetSprite(Rank.get(), RankAtlas, FriendHeroLook::RankWord(row->Rank));
-        FriendHeroLook::SetSprite(Element.get(), ElementAtlas, FriendHeroLook::ElementWord(row->Element));
+        FriendHeroLook::SetSprite(RankBackground.get(), RankBgAtlas, Atlases::RankWord(row->Rank));
+        FriendHeroLook::SetSprite(Rank.get(), RankAtlas, Atlases::RankWord(row->Rank));
+        FriendHeroLook::SetSprite(Element.get(), ElementAtlas, Atlases::ElementWord(row->Element));
         FriendHeroLook::SetSprite(HeroPic.get(), HeroAtlas, std::to_string(row->SubGroupID));
     } else {
         EmptyHero();
@@ -165,10 +165,9 @@ void FriendObj::DeleteFriend() {
 }
 
 void FillFriendObjAtlases(FriendObj& obj) {
-    obj.RankBgAtlas = Atlases::Named("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
-    obj.ElementAtlas =
-        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    obj.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    obj.RankBgAtlas = Atlases::Named("RankBgAtlas", Atlases::Join({{"NoHeroBg"}, Atlases::RankWords()}));
+    obj.ElementAtlas = Atlases::Elements("ElementAtlas");
+    obj.RankAtlas = Atlases::Ranks("RankAtlas");
     obj.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
 }
 

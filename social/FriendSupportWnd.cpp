@@ -18,7 +18,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::BattleStyleSetting;
@@ -313,16 +313,11 @@ void BuildFriendSupportWnd(SceneObject& root) {
             styleButton("HeroPart/HeroDetailInfoPart/DetailStyleA", &S::DetailStyleA, &S::ClickStyleA, -StyleX);
             styleButton("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::DetailStyleB, &S::ClickStyleB, StyleX);
             S& cell = s.window();
-            cell.ElementAtlas =
-                Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-            cell.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-            cell.BackgroundAtlas = Atlases::Named("BackgroundAtlas", {"N", "R", "SR", "SSR", "UR"});
+            cell.ElementAtlas = Atlases::Elements("ElementAtlas");
+            cell.RankAtlas = Atlases::Ranks("RankAtlas");
+            cell.BackgroundAtlas = Atlases::Ranks("BackgroundAtlas");
             // A style's picture, and its dark look while the other style is chosen.
-            std::vector<std::string> styles;
-            for (const char* style : {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"}) {
-                styles.emplace_back(style);
-                styles.push_back(std::string(style) + "_Dark");
-            }
+            std::vector<std::string> styles = Atlases::Join({Atlases::StyleWords(), Atlases::StyleWords("{0}_Dark")});
             // A style picture is a button sized to its sprite: the placeholders carry the art's size.
             std::vector<std::shared_ptr<Sprite>> stylePictures;
             for (auto& style : styles) stylePictures.push_back(std::make_shared<Sprite>(std::move(style), StyleSize));

@@ -10,7 +10,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "social/CrusadeRanking.h"
 
 using namespace Velmo::Engine;
@@ -68,7 +68,6 @@ void BuildGuildCrusadeBossDetail(SceneObject& root) {
     b.image("Panel/BossPic", &W::BossPic);
     b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &W::CloseWnd);
-    b.window().ElementAtlas =
-        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    b.window().BossPicAtlas = CrusadeRanking::BossPictures("BossPicAtlas");
+    b.window().ElementAtlas = Atlases::Elements("ElementAtlas");
+    b.window().BossPicAtlas = Atlases::MonsterIcons("BossPicAtlas");
 }

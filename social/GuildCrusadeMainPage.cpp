@@ -33,7 +33,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/GetItemObj.h"
 #include "ui/UIHost.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using GameCore::Guilds::CrusadeStageSetting;
@@ -520,14 +520,9 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     b.button("HelpPart/CloseBtn", &W::CloseHelpPart);
     page.UpArrow = std::make_shared<Sprite>("UpArrow");
     page.DownArrow = std::make_shared<Sprite>("DownArrow");
-    page.ElementAtlas =
-        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    page.ElementAtlas = Atlases::Elements("ElementAtlas");
     // The boss's backdrop is named by its stage's background.
-    page.BossPicAtlas =
-        Atlases::FromTables("BossPicAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
-            if (!s.Stage) return;
-            for (const auto& row : *s.Stage) names.push_back(std::to_string(row->BackgroundId));
-        });
+    page.BossPicAtlas = Atlases::StageBackgrounds("BossPicAtlas");
     root.setActive(false);
 }
 

@@ -9,7 +9,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "social/GuildMemberRules.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::RankType;
@@ -21,16 +21,7 @@ void SetText(const Ref<Label>& label, std::string text) {
     if (label) label->setText(std::move(text));
 }
 
-const char* RankBgName(RankType rank) {
-    switch (rank) {
-    case RankType::N: return "N";
-    case RankType::R: return "R";
-    case RankType::SR: return "SR";
-    case RankType::SSR: return "SSR";
-    case RankType::UR: return "UR";
-    default: return "NoHeroBg";
-    }
-}
+std::string_view RankBgName(RankType rank) { return Atlases::RankWord(rank, "NoHeroBg"); }
 
 }  // namespace
 
@@ -129,10 +120,9 @@ void BuildGuildCharacterEntryBase(SceneObject& root) {
     using W = GuildCharacterEntryBase;
     WindowBuilder<W> b(root);
     W& card = b.window();
-    card.RankBgAtlas = Atlases::Named("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
-    card.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    card.ElementAtlas =
-        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    card.RankBgAtlas = Atlases::Named("RankBgAtlas", Atlases::Join({{"NoHeroBg"}, Atlases::RankWords()}));
+    card.RankAtlas = Atlases::Ranks("RankAtlas");
+    card.ElementAtlas = Atlases::Elements("ElementAtlas");
     card.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     card.EmptyHead = std::make_shared<Sprite>("EmptyHead");
     b.image("ElementBall", &W::ElementBall);

@@ -12,7 +12,7 @@
 #include "social/FriendHeroLook.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -26,16 +26,7 @@ void SetText(const Ref<Label>& label, std::string text) {
 
 }  // namespace
 
-const char* PlayerCard::RankBgName(RankType rank) {
-    switch (rank) {
-    case RankType::N: return "N";
-    case RankType::R: return "R";
-    case RankType::SR: return "SR";
-    case RankType::SSR: return "SSR";
-    case RankType::UR: return "UR";
-    default: return "NoHeroBg";
-    }
-}
+std::string_view PlayerCard::RankBgName(RankType rank) { return Atlases::RankWord(rank, "NoHeroBg"); }
 
 void PlayerCard::Fill(SimpleInfoPtr info, int32_t slot) {
     m_FriendInfo = std::move(info);
@@ -75,8 +66,8 @@ void PlayerCard::SetHero(uint32_t heroId, int32_t level) {
         return;
     }
     FriendHeroLook::SetSprite(HeroBg.get(), RankBgAtlas, RankBgName(row->Rank));
-    FriendHeroLook::SetSprite(HeroRank.get(), RankAtlas, FriendHeroLook::RankWord(row->Rank));
-    FriendHeroLook::SetSprite(ElementPic.get(), HeroElementBallAtlas, FriendHeroLook::ElementWord(row->Element));
+    FriendHeroLook::SetSprite(HeroRank.get(), RankAtlas, Atlases::RankWord(row->Rank));
+    FriendHeroLook::SetSprite(ElementPic.get(), HeroElementBallAtlas, Atlases::ElementWord(row->Element));
     FriendHeroLook::Show(HeroPic.get(), static_cast<bool>(HeroAtlas));
     FriendHeroLook::SetSprite(HeroPic.get(), HeroAtlas, std::to_string(row->BaseGroupID));
 }
@@ -110,10 +101,9 @@ void BuildCard(SceneObject& root) {
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
     W& card = b.window();
-    card.RankBgAtlas = Atlases::Named("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
-    card.HeroElementBallAtlas =
-        Atlases::Named("HeroElementBallAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    card.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    card.RankBgAtlas = Atlases::Named("RankBgAtlas", Atlases::Join({{"NoHeroBg"}, Atlases::RankWords()}));
+    card.HeroElementBallAtlas = Atlases::Elements("HeroElementBallAtlas");
+    card.RankAtlas = Atlases::Ranks("RankAtlas");
     card.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     b.label("Panel/PlayerLevel", &W::PlayerLevel);
     b.label("Panel/PlayerName", &W::PlayerName);

@@ -56,7 +56,7 @@ public:
     void CloseWnd();
 
     // The rank frame's sprite name: "NoHeroBg" for a rank outside N to UR.
-    static const char* RankBgName(GameCore::HeroSystem::RankType rank);
+    static std::string_view RankBgName(GameCore::HeroSystem::RankType rank);
 
 protected:
     void Fill(SimpleInfoPtr info, int32_t slot);

@@ -17,7 +17,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/TreasureInfoWnd.h"
 #include "ui/UIHost.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -207,8 +207,7 @@ void BuildExploreHeroUnit(SceneObject& root) {
     b.label("HeroLevel", &ExploreHeroUnit::HeroLevel);
     ExploreHeroUnit& unit = b.window();
     unit.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
-    unit.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    unit.ElementAtlas =
-        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    unit.BgAtlas = Atlases::Named("BgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
+    unit.RankAtlas = Atlases::Ranks("RankAtlas");
+    unit.ElementAtlas = Atlases::Elements("ElementAtlas");
+    unit.BgAtlas = Atlases::Named("BgAtlas", Atlases::Join({{"NoHeroBg"}, Atlases::RankWords()}));
 }

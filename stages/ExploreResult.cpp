@@ -21,8 +21,7 @@
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 #include "ui/Widgets/LongPressEvent.h"
-#include "ui/Atlases/Atlases.h"
-#include "stages/StageAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::ExploreSystem::Protocols;
@@ -333,10 +332,9 @@ void BuildExploreHero(SceneObject& root) {
     lvUp.setEnabled(false);
     ExploreHero& hero = b.window();
     hero.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
-    hero.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    hero.ElementAtlas =
-        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    hero.BgAtlas = Atlases::Named("BgAtlas", {"N", "R", "SR", "SSR", "UR"});
+    hero.RankAtlas = Atlases::Ranks("RankAtlas");
+    hero.ElementAtlas = Atlases::Elements("ElementAtlas");
+    hero.BgAtlas = Atlases::Ranks("BgAtlas");
     root.setActive(false);
 }
 
@@ -348,7 +346,7 @@ void BuildExploreGetItem(SceneObject& root) {
     b.add<LongPressEvent>("", &ExploreGetItem::ItemLongPressEvent);
     b.image("ItemPic", &ExploreGetItem::ItemPic);
     b.label("ItemAmount", &ExploreGetItem::ItemAmount);
-    b.window().ItemAtlas = StageAtlases::ItemIconsOfAnyFolder("ItemAtlas");
+    b.window().ItemAtlas = Atlases::AnyItemIcons("ItemAtlas");
     root.setActive(false);
 }
 

@@ -15,7 +15,7 @@
 #include "stages/TimeControlManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
@@ -294,10 +294,11 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.label("ChapterObj/Times", &R::Times).sceneObject().setActive(false);
     b.image("Clear", &R::Clear, "stage_clear");
     b.image("New", &R::New, "stage_new");
-    static const char* const elementNames[] = {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark"};
-    for (const char* name : elementNames) {
-        Image& large = b.image(std::string("Elements/") + name, nullptr, std::string("Element_") + name);
-        Image& small = b.image(std::string("SmallElements/") + name, nullptr, std::string("Element_Small_") + name);
+    // One mark per element value from None to Dark, in value order: the lists are indexed by it.
+    for (int value = 0; value <= static_cast<int>(Element::DARK); ++value) {
+        const std::string name(Atlases::ElementWord(static_cast<Element>(value)));
+        Image& large = b.image("Elements/" + name, nullptr, "Element_" + name);
+        Image& small = b.image("SmallElements/" + name, nullptr, "Element_Small_" + name);
         for (Image* mark : {&large, &small}) {
             mark->raycastTarget = false;
             mark->sceneObject().setActive(false);

@@ -21,7 +21,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
-#include "ui/Atlases/Atlases.h"
+#include "ui/Atlases/SpriteWords.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -293,10 +293,9 @@ void BuildHeroObj(SceneObject& cell) {
     c.button("", &ExploreHeroObj::ClickEvent);
     ExploreHeroObj& obj = c.window();
     obj.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
-    obj.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    obj.RankBackgroundAtlas = Atlases::Named("RankBackgroundAtlas", {"N", "R", "SR", "SSR", "UR"});
-    obj.ElementAtlas =
-        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    obj.RankAtlas = Atlases::Ranks("RankAtlas");
+    obj.RankBackgroundAtlas = Atlases::Ranks("RankBackgroundAtlas");
+    obj.ElementAtlas = Atlases::Elements("ElementAtlas");
 }
 
 }  // namespace

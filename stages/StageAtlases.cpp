@@ -31,11 +31,4 @@ Atlases::AtlasPtr FirstPassIcons(std::string name) {
     });
 }
 
-Atlases::AtlasPtr ItemIconsOfAnyFolder(std::string name) {
-    return Atlases::FromTables(std::move(name), [](const GameSettingContext& s, std::vector<std::string>& names) {
-        if (!s.Item) return;
-        for (const auto& row : *s.Item) names.push_back(Velmo::StrOrEmpty(row->Icon));
-    });
-}
-
 }  // namespace StageAtlases

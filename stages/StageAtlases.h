@@ -14,7 +14,5 @@ Atlases::AtlasPtr AreaPictures(std::string name);
 Atlases::AtlasPtr StoryPictures(std::string name);
 // The icons of the items a stage gives on its first clear, whatever their folder.
 Atlases::AtlasPtr FirstPassIcons(std::string name);
-// Every item's icon, for a cell that takes all its icons from one atlas.
-Atlases::AtlasPtr ItemIconsOfAnyFolder(std::string name);
 
 }  // namespace StageAtlases

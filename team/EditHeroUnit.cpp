@@ -42,16 +42,7 @@ std::shared_ptr<Sprite> Named(const EditHeroUnit::AtlasPtr& atlas, const std::st
 
 }  // namespace
 
-const char* EditHeroUnit::BgName(RankType rank) {
-    switch (rank) {
-    case RankType::N: return "N";
-    case RankType::R: return "R";
-    case RankType::SR: return "SR";
-    case RankType::SSR: return "SSR";
-    case RankType::UR: return "UR";
-    default: return "NoHeroBg";
-    }
-}
+std::string_view EditHeroUnit::BgName(RankType rank) { return Atlases::RankWord(rank, "NoHeroBg"); }
 
 void EditHeroUnit::SetData(const HeroPtr& hero, int32_t, EditType type) {
     m_EditType = type;
@@ -85,7 +76,7 @@ void EditHeroUnit::SetData(const HeroPtr& hero, int32_t, EditType type) {
     HeroExtensions::SetRankPic(row->Rank, m_Rank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(row->Element, m_AttributeBall.get(), ElementAtlas, "{0}");
     if (m_Bg) {
-        m_Bg->sprite = Named(BgAtlas, BgName(row->Rank));
+        m_Bg->sprite = Named(BgAtlas, std::string(BgName(row->Rank)));
         m_Bg->setNativeSize();
     }
     if (m_HeroPic) {
@@ -180,12 +171,10 @@ EditHeroUnit* MultiHeroUnits::GetEditHeroUnitAtIndex(int32_t index) const {
 void BuildEditHeroUnit(SceneObject& root) {
     WindowBuilder<EditHeroUnit> b(root);
     EditHeroUnit& unit = b.window();
-    unit.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-    unit.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
-    std::vector<std::string> backgrounds = HeroExtensions::RankSprites();
-    backgrounds.emplace_back("NoHeroBg");
-    unit.BgAtlas = Atlases::Named("HeroRankBackgroundAtlas", std::move(backgrounds));
-    unit.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
+    unit.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+    unit.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
+    unit.BgAtlas = Atlases::Named("HeroRankBackgroundAtlas", Atlases::Join({Atlases::RankWords(), {"NoHeroBg"}}));
+    unit.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", Atlases::Columns::HeroBaseGroups);
     b.button("", &EditHeroUnit::ClickAction);
     b.object("HeroInfo", &EditHeroUnit::m_HeroInfo);
     b.image("HeroInfo/Bg", &EditHeroUnit::m_Bg);

@@ -41,7 +41,7 @@ public:
     Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> HeroAtlas{"EditHeroUnit.HeroAtlas"};
 
     // The background sprite of a rank ("N" to "UR", "NoHeroBg" for anything else).
-    static const char* BgName(GameCore::HeroSystem::RankType rank);
+    static std::string_view BgName(GameCore::HeroSystem::RankType rank);
 
     void SetData(const HeroPtr& hero, int32_t sortTarget, EditType type);
     void SetEditInfo(const std::vector<Velmo::Guid>& heroIDs, const HeroPtr& oldHero, bool checkCost);

@@ -100,7 +100,7 @@ void EditSkillObj::onPointerUp(const PointerEventData&) {
 
 void BuildEditSkillObj(SceneObject& root) {
     WindowBuilder<EditSkillObj> b(root);
-    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", HeroExtensions::SkillIconNames);
+    b.window().SkillAtlas = Atlases::FromTables("SkillIconAtlas", Atlases::Columns::SkillIcons);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
     b.image("SkillPic", &EditSkillObj::m_SkillPic);
     const std::pair<const char*, const char*> marks[] = {{"SelectPic", "hero_skill_select"},

@@ -787,8 +787,8 @@ void EditTeamSelectWnd::onDestroy() {
 void BuildEditTeamSelectWnd(SceneObject& root) {
     WindowBuilder<EditTeamSelectWnd> b(root);
     EditTeamSelectWnd& wnd = b.window();
-    wnd.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-    wnd.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    wnd.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+    wnd.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
     // The style emblems take a press.
     wnd.StyleAtlas = TeamHeroes::StyleAtlas();
     wnd.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);

@@ -32,16 +32,9 @@ using namespace TeamHeroes::Cells;
 using TeamHeroes::Cells::SpritePtr;
 
 std::string SupportHeroObj::SlotName(Element element) {
-    switch (element) {
-    case Element::NONE: return "None";
-    case Element::LAND: return "Land";
-    case Element::WATER: return "Water";
-    case Element::FIRE: return "Fire";
-    case Element::WIND: return "Wind";
-    case Element::LIGHT: return "Light";
-    case Element::DARK: return "Dark";
-    default: return {};
-    }
+    // A support slot is kept for each of None to Dark.
+    if (element > Element::DARK) return {};
+    return std::string(Atlases::ElementWord(element));
 }
 
 bool SupportHeroObj::HasCandidate(const GameCore::SupportSystem::Protocols::Structure::SupportData& support,
@@ -207,10 +200,8 @@ void BuildSupportHeroObj(SceneObject& root) {
     WindowBuilder<SupportHeroObj> b(root);
     SupportHeroObj& card = b.window();
     // The any-element slot's top picture is "None".
-    std::vector<std::string> elements = HeroExtensions::ElementSprites();
-    elements.emplace_back("None");
-    card.ElementAtlas = Atlases::Named("HeroElementAtlas", std::move(elements));
-    card.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
+    card.ElementAtlas = Atlases::Elements("HeroElementAtlas");
+    card.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
     card.StyleAtlas = TeamHeroes::StyleAtlas();
     std::vector<std::string> slots;
     using Element = SupportHeroObj::Element;

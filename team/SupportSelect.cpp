@@ -248,7 +248,7 @@ void Fade(Velmo::UI::TweenAlpha& tween) {
 
 void BuildSupportSelect(SceneObject& root) {
     WindowBuilder<SupportSelect> b(root);
-    std::vector<std::string> pictures = HeroExtensions::StyleSprites(StyleFormat);
+    std::vector<std::string> pictures = Atlases::StyleWords(StyleFormat);
     for (const auto relation : {SupportInfo::RelationType::System, SupportInfo::RelationType::Stranger,
                                 SupportInfo::RelationType::Friend, SupportInfo::RelationType::Guild})
         pictures.push_back(RelationSprite(relation));
@@ -258,11 +258,11 @@ void BuildSupportSelect(SceneObject& root) {
     WindowBuilder<SupportSelect>::bind(list, &SupportList::MainCamera, b.add<Camera>("SupportList/Camera"));
     // The card's own sprites: the owner's relation marks and the rank backgrounds.
     std::vector<std::string> unitSprites{"Relation_System", "Relation_Stranger", "Relation_Friend", "Relation_Guild"};
-    for (std::string& rank : HeroExtensions::RankSprites()) unitSprites.push_back(std::move(rank));
+    for (std::string& rank : Atlases::RankWords()) unitSprites.push_back(std::move(rank));
     list.SupportHeroUnitAtlas = Atlases::Named("SupportHeroUnitAtlas", std::move(unitSprites));
-    list.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-    list.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
-    list.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", HeroExtensions::BaseGroupPictureNames);
+    list.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+    list.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
+    list.HeroAtlas = Atlases::FromTables("HeroGroupAtlas", Atlases::Columns::HeroBaseGroups);
     // The carousel fades out with the page when a support is chosen.
     b.add<CanvasGroup>("SupportList");
     Velmo::UI::TweenAlpha& listFade = b.add<Velmo::UI::TweenAlpha>("SupportList");

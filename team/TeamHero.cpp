@@ -292,8 +292,8 @@ void TeamHero::OnDrop() {
 void BuildTeamHero(SceneObject& root) {
     WindowBuilder<TeamHero> b(root);
     TeamHero& slot = b.window();
-    slot.RankAtlas = Atlases::Named("HeroRankAtlas", HeroExtensions::RankSprites());
-    slot.ElementAtlas = Atlases::Named("HeroElementAtlas", HeroExtensions::ElementSprites());
+    slot.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
+    slot.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
     slot.StyleAtlas = TeamHeroes::StyleAtlas();
     slot.ForwardPic = WindowBuilder<TeamHero>::spriteNamed("team_forward");
     slot.BenchPic = WindowBuilder<TeamHero>::spriteNamed("team_bench");

@@ -86,8 +86,8 @@ std::optional<int32_t> CostLimit() {
 }
 
 std::vector<std::string> StyleSprites() {
-    std::vector<std::string> names = HeroExtensions::StyleSprites("{0}");
-    for (std::string& dark : HeroExtensions::StyleSprites("{0}_Dark")) names.push_back(std::move(dark));
+    std::vector<std::string> names = Atlases::StyleWords("{0}");
+    for (std::string& dark : Atlases::StyleWords("{0}_Dark")) names.push_back(std::move(dark));
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Items/ItemAtlases.h"
 #include "equipment/EquipmentAtlases.h"
+#include "ui/Atlases/SpriteWords.h"
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Scene/Scene.h"
@@ -92,11 +93,10 @@ bool SameItem(const StyleItemPtr& a, const StyleItemPtr& b) { return a && b && a
 
 void MainBadge::SetData(StyleItemPtr item, GameCore::BattleSystem::StyleType style) {
     m_ItemData = std::move(item);
-    static constexpr const char* Backgrounds[] = {"MainBadgeBg", "Attack",  "Crit",  "Hammer",
-                                                  "Guard",       "Support", "Curse", "Special"};
-    const auto s = static_cast<size_t>(style);
+    // A slot of no style shows the plain background.
+    const std::string_view word = Atlases::StyleWord(style);
     if (BadgeBg && BadgeBgAtlas) {
-        BadgeBg->sprite = BadgeBgAtlas->getSprite(Backgrounds[s < 8 ? s : 0]);
+        BadgeBg->sprite = BadgeBgAtlas->getSprite(word.empty() ? "MainBadgeBg" : word);
         BadgeBg->setNativeSize();
     }
     SetActive(Prompt, false);
@@ -446,8 +446,7 @@ void BuildMainBadge(SceneObject& root) {
     b.object("Prompt", &MainBadge::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickBadge", 0.2f);
     b.window().BadgeAtlas = ItemAtlases::Badges();
-    b.window().BadgeBgAtlas = Atlases::Named(
-        "MainBadgeBgAtlas", {"MainBadgeBg", "Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"});
+    b.window().BadgeBgAtlas = Atlases::Named("MainBadgeBgAtlas", Atlases::Join({{"MainBadgeBg"}, Atlases::StyleWords()}));
 }
 
 void BuildEquipCrystal(SceneObject& root) {

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Assets/AssetAudit.h"
+#include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
 #include "tests/ui/TestUIHost.h"
 
 namespace Velmo::Testing {
@@ -96,6 +101,73 @@ TEST_F(AtlasesTest, PlaceholdersHaveTheSizeOfTheirAtlasCells) {
         EXPECT_EQ(sprite->nativeSize(), c.size);
     }
     EXPECT_GT(Engine::Sprite::PlaceholderSize.x * Engine::Sprite::PlaceholderSize.y, 0.0f);
+}
+
+template <class Table, class Row>
+void Add(Table& table, std::shared_ptr<Row> row) {
+    if (!table) table = std::make_shared<typename Table::element_type>();
+    std::vector<std::shared_ptr<Row>> rows;
+    rows.push_back(std::move(row));
+    table->AddRange(rows);
+}
+
+// Each table-backed atlas holds the names of its own column: a hero's sub group is not its base
+// group, a monster picture is no hero picture, an item that gives no hero is no hero item.
+TEST_F(AtlasesTest, EachTableBackedAtlasHoldsItsOwnColumn) {
+    auto hero = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+    hero->Id = 1;
+    hero->SubGroupID = 101;
+    hero->BaseGroupID = 100;
+    Add(m_Settings.Hero, hero);
+    auto monster = std::make_shared<GameCore::HeroSystem::MonsterSetting>();
+    monster->Id = 2;
+    monster->SubGroupId = 201;
+    Add(m_Settings.Monster, monster);
+    auto buff = std::make_shared<GameCore::BattleSystem::BuffSetting>();
+    buff->Id = 3;
+    buff->Icon = "buff_poison";
+    Add(m_Settings.Buff, buff);
+    auto stage = std::make_shared<GameCore::StageSystem::StageSetting>();
+    stage->Id = 4;
+    stage->BackgroundId = 7;
+    Add(m_Settings.Stage, stage);
+    auto heroItem = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    heroItem->Id = 5;
+    heroItem->Icon = "item_hero";
+    heroItem->ItemFeature = GameCore::ItemSystem::ItemFeature::GetHero;
+    Add(m_Settings.Item, heroItem);
+    auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    item->Id = 6;
+    item->Icon = "item_plain";
+    Add(m_Settings.Item, item);
+    m_Host.TextTable = &m_Settings;
+    Atlases::TablesLoaded();
+
+    struct Case {
+        Atlases::AtlasPtr Atlas;
+        std::vector<std::string> Held, Lacked;
+    };
+    const Case cases[] = {
+        {Atlases::HeroIcons("HeroIconAtlas"), {"101"}, {"100", "201"}},
+        {Atlases::MonsterIcons("MonsterIconAtlas"), {"201"}, {"101"}},
+        {Atlases::UnitIcons("UnitIconAtlas"), {"101", "201"}, {"100"}},
+        {Atlases::HeroPictures("HeroAtlas"), {"100", "101"}, {"1", "201"}},
+        {Atlases::BuffIcons("BuffIconAtlas"), {"buff_poison"}, {"item_plain"}},
+        {Atlases::StageBackgrounds("StageBgAtlas"), {"7"}, {"4"}},
+        {Atlases::HeroItemIcons("HeroItemAtlas"), {"item_hero"}, {"item_plain"}},
+        {Atlases::AnyItemIcons("ItemAtlas"), {"item_hero", "item_plain"}, {"buff_poison"}},
+    };
+    std::vector<std::string> expected = m_GapsBefore;
+    for (const Case& c : cases) {
+        for (const std::string& name : c.Held)
+            EXPECT_NE(c.Atlas->getSprite(name), nullptr) << c.Atlas->name() << " " << name;
+        for (const std::string& name : c.Lacked) {
+            EXPECT_EQ(c.Atlas->getSprite(name), nullptr) << c.Atlas->name() << " " << name;
+            expected.push_back("atlas '" + c.Atlas->name() + "' has no sprite '" + name + "'");
+        }
+    }
+    EXPECT_EQ(Engine::AssetAudit::Reports(), expected);
+    Engine::AssetAudit::Clear();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "ui/Atlases/Atlases.h"
 
+#include "gamecore/BattleSystem/BuffSetting.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
 #include "ui/UIHost.h"
 
 #include <algorithm>
@@ -88,30 +92,96 @@ AtlasPtr ItemIcons(std::string name, std::string folder) {
     });
 }
 
-AtlasPtr HeroItemIcons(std::string name) {
-    return FromTables(std::move(name), [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
-        if (!s.Item) return;
-        for (const auto& row : *s.Item)
-            if (row->ItemFeature == GameCore::ItemSystem::ItemFeature::GetHero)
-                names.push_back(Velmo::StrOrEmpty(row->Icon));
-    });
-}
+AtlasPtr HeroItemIcons(std::string name) { return FromTables(std::move(name), Columns::HeroItemIcons); }
 
 AtlasPtr HeroPictures(std::string name) {
     return FromTables(std::move(name), [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+        Columns::HeroBooks(s, names);
+        Columns::HeroBaseGroups(s, names);
+        Columns::HeroSubGroups(s, names);
         // 0 is no group.
-        const auto add = [&names](uint32_t id) {
-            if (id != 0) names.push_back(std::to_string(id));
-        };
-        if (s.HeroBook)
-            for (const auto& row : *s.HeroBook) add(row->Id);
-        if (s.Hero)
-            for (const auto& row : *s.Hero) {
-                add(row->BaseGroupID);
-                add(row->SubGroupID);
-            }
+        std::erase(names, "0");
     });
 }
+
+namespace {
+
+// Each row's name through `name`, from one table of the loaded game data.
+template <class Table, class Name>
+void Column(const Table& table, std::vector<std::string>& names, Name name) {
+    if (!table) return;
+    for (const auto& row : *table)
+        if (row) names.push_back(name(*row));
+}
+
+template <class Number>
+std::string Id(Number id) {
+    return std::to_string(id);
+}
+
+}  // namespace
+
+namespace Columns {
+
+void HeroSubGroups(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.Hero, names, [](const auto& row) { return Id(row.SubGroupID); });
+}
+
+void HeroBaseGroups(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.Hero, names, [](const auto& row) { return Id(row.BaseGroupID); });
+}
+
+void HeroBooks(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.HeroBook, names, [](const auto& row) { return Id(row.Id); });
+}
+
+void MonsterSubGroups(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.Monster, names, [](const auto& row) { return Id(row.SubGroupId); });
+}
+
+void BuffIcons(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.Buff, names, [](const auto& row) { return Velmo::StrOrEmpty(row.Icon); });
+}
+
+void SkillIcons(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.Skill, names, [](const auto& row) { return Velmo::StrOrEmpty(row.Icon); });
+}
+
+void ItemIcons(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.Item, names, [](const auto& row) { return Velmo::StrOrEmpty(row.Icon); });
+}
+
+void HeroItemIcons(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    if (!s.Item) return;
+    for (const auto& row : *s.Item)
+        if (row && row->ItemFeature == GameCore::ItemSystem::ItemFeature::GetHero)
+            names.push_back(Velmo::StrOrEmpty(row->Icon));
+}
+
+void StageBackgrounds(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Column(s.Stage, names, [](const auto& row) { return Id(row.BackgroundId); });
+}
+
+}  // namespace Columns
+
+AtlasPtr HeroIcons(std::string name) { return FromTables(std::move(name), Columns::HeroSubGroups); }
+
+AtlasPtr UnitIcons(std::string name) {
+    return FromTables(std::move(name), [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+        Columns::HeroSubGroups(s, names);
+        Columns::MonsterSubGroups(s, names);
+    });
+}
+
+AtlasPtr MonsterIcons(std::string name) { return FromTables(std::move(name), Columns::MonsterSubGroups); }
+
+AtlasPtr BuffIcons(std::string name) { return FromTables(std::move(name), Columns::BuffIcons); }
+
+AtlasPtr SkillIcons(std::string name) { return FromTables(std::move(name), Columns::SkillIcons); }
+
+AtlasPtr AnyItemIcons(std::string name) { return FromTables(std::move(name), Columns::ItemIcons); }
+
+AtlasPtr StageBackgrounds(std::string name) { return FromTables(std::move(name), Columns::StageBackgrounds); }
 
 std::vector<std::string> Numbered(std::string_view format, int first, int last) {
     std::vector<std::string> names;

@@ -38,6 +38,35 @@ AtlasPtr HeroItemIcons(std::string name);
 // Hero pictures by the ids windows name them with: hero-book ids and the hero table's base and sub
 // group ids.
 AtlasPtr HeroPictures(std::string name);
+
+// The table columns atlases draw their names from (for FromTables): each row's value, ids in
+// decimal.
+namespace Columns {
+// The hero table's sub-group and base-group ids, the hero-book ids, the monster table's sub-group ids.
+void HeroSubGroups(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void HeroBaseGroups(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void HeroBooks(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void MonsterSubGroups(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+// The buff, skill and item tables' icons; the icons of the items that give a hero (feature GetHero).
+void BuffIcons(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void SkillIcons(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void ItemIcons(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+void HeroItemIcons(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+// The stage table's background ids.
+void StageBackgrounds(const GameCore::GameSettingContext& settings, std::vector<std::string>& names);
+}  // namespace Columns
+
+// Hero pictures by the hero table's sub-group ids.
+AtlasPtr HeroIcons(std::string name);
+// Hero and monster pictures alike, by the two tables' sub-group ids.
+AtlasPtr UnitIcons(std::string name);
+// Monster pictures by the monster table's sub-group ids.
+AtlasPtr MonsterIcons(std::string name);
+AtlasPtr BuffIcons(std::string name);
+AtlasPtr SkillIcons(std::string name);
+// Every item row's icon, whatever its folder (a reward may be any item).
+AtlasPtr AnyItemIcons(std::string name);
+AtlasPtr StageBackgrounds(std::string name);
 // `format` with {0} replaced by each of first..last: "Rank_{0}" over 1..6.
 std::vector<std::string> Numbered(std::string_view format, int first, int last);
 

@@ -22,13 +22,7 @@ Atlases::AtlasPtr Crystals() {
 }
 
 Atlases::AtlasPtr HeroItems() {
-    static const Atlases::AtlasPtr atlas =
-        Atlases::FromTables("HeroItemAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
-            if (!s.Item) return;
-            for (const auto& row : *s.Item)
-                if (row->ItemFeature == GameCore::ItemSystem::ItemFeature::GetHero)
-                    names.push_back(Velmo::StrOrEmpty(row->Icon));
-        });
+    static const Atlases::AtlasPtr atlas = Atlases::HeroItemIcons("HeroItemAtlas");
     return atlas;
 }
 

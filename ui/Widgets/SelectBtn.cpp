@@ -1,27 +1,22 @@
 #include "ui/Widgets/SelectBtn.h"
 
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "engine/UI/WindowBuilder.h"
-#include "ui/Atlases/Atlases.h"
-
-namespace {
-
-constexpr std::array<std::string_view, 5> HeroRanks{"Rank_N", "Rank_R", "Rank_SR", "Rank_SSR", "Rank_UR"};
-constexpr std::array<std::string_view, 8> BadgeStyles{"All",   "Attack",  "Crit",  "Hammer",
-                                                      "Guard", "Support", "Curse", "Special"};
-
-}  // namespace
+#include "ui/Atlases/SpriteWords.h"
 
 std::string SelectBtn::SpriteName(SelectType type, int target, bool selected) {
     std::string base;
     switch (type) {
     case SelectType::HERORANK:
-        if (target >= 1 && target <= 5) base = HeroRanks[static_cast<size_t>(target - 1)];
+        if (target >= 1 && target <= 5)
+            base = "Rank_" + std::string(Atlases::RankWord(static_cast<GameCore::HeroSystem::RankType>(target)));
         break;
     case SelectType::BADGESTYLE:
-        if (target >= 0 && target <= 7) base = BadgeStyles[static_cast<size_t>(target)];
+        // 0 is the filter of every style.
+        if (target == 0) base = "All";
+        if (target >= 1 && target <= 7)
+            base = Atlases::StyleWord(static_cast<GameCore::BattleSystem::StyleType>(target));
         break;
     case SelectType::BADGERANK:
         if (target >= 1 && target <= 5) base = "Rank_" + std::to_string(target);
