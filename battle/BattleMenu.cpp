@@ -27,6 +27,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::Protocols::C2M_ExitBattle;
@@ -475,14 +476,14 @@ void BuildBattleMenu(SceneObject& root) {
     b.object("Panel/DropItemPart/Drops", &BattleMenu::DropItemParent);
     b.label("Panel/DropItemPart/Amount", &BattleMenu::DropItemAmount);
     b.object("Panel/Heros", &BattleMenu::HeroParent);
-    b.button("Panel/SetBtn", &BattleMenu::OpenSetInfoMenu);
+    Kit::PictureButton(b, "Panel/SetBtn", &BattleMenu::OpenSetInfoMenu, "BattleMenu_SetBtn");
     b.part("Panel/SetBtn", &BattleMenu::SetBtn);
-    b.button("Panel/RetreatBtn", &BattleMenu::Retreat);
+    Kit::PictureButton(b, "Panel/RetreatBtn", &BattleMenu::Retreat, "BattleMenu_RetreatBtn");
     b.part("Panel/RetreatBtn", &BattleMenu::RetreatBtn);
     b.button("Panel/RetreatBtn/Lock", &BattleMenu::DontRetreatTip);
     b.part("Panel/RetreatBtn/Lock", &BattleMenu::RetreatBtnLock).setActive(false);
-    b.button("Panel/HelpBtn", &BattleMenu::OpenHelpWnd);
-    b.button("Panel/CloseBtn", &BattleMenu::Back);
+    Kit::PictureButton(b, "Panel/HelpBtn", &BattleMenu::OpenHelpWnd, "common_btn_help");
+    Kit::PictureButton(b, "Panel/CloseBtn", &BattleMenu::Back, "common_btn_close");
     b.bindTemplate("Templates/MenuHero", BuildMenuHero, &BattleMenu::MenuHeroTemplate);
     b.bindTemplate("Templates/MonsterDropInfo", BuildDropInfo, &BattleMenu::MobDropInfoTemplate);
     b.bindTemplate("Templates/SetInfoMenu", BuildSetInfoMenu, &BattleMenu::SetInfoMenuTemplate);

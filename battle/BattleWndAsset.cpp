@@ -22,6 +22,7 @@
 #include "ui/Effects/ParticleOrderSet.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/ParticleEffect.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using Velmo::UI::TweenAlpha;
@@ -310,13 +311,14 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(wave, &WaveObj::Round, b.label("Canvas/Interface/Up/Wave/Normal/Round"));
     b.bind(wave, &WaveObj::GuildCrusadPart, b.object("Canvas/Interface/Up/Wave/GuildCrusade"));
     b.bind(wave, &WaveObj::GuildCrusadeRound, b.label("Canvas/Interface/Up/Wave/GuildCrusade/Round"));
-    b.button("Canvas/Interface/Up/MenuBtn", &BattleWnd::Menu);
+    Kit::PictureButton(b, "Canvas/Interface/Up/MenuBtn", &BattleWnd::Menu, "Battle_MenuBtn");
     b.part("Canvas/Interface/Up/MenuBtn", &BattleWnd::MenuBtn);
     // The ultimate layer's animation brings its skip button in a moment after the layer opens.
     auto& layer = b.add<UpanishadsControl>("Canvas/Interface/Upanishads", &BattleWnd::UpanishadsControl);
     auto& layerAnimation = b.add<Animator>("Canvas/Interface/Upanishads");
     layerAnimation.addState({UpanishadsControl::OpenState, 0.5f, false, {}});
     layerAnimation.onStateEnd.bind(layer, [](UpanishadsControl& c, const std::string&) { c.ShowSkipBtn(); });
+    b.image("Canvas/Interface/Upanishads/SkipBtn", nullptr, "common_btn_skip");
     Button& skip = b.button("Canvas/Interface/Upanishads/SkipBtn", nullptr);
     skip.onClick.bind(layer, &UpanishadsControl::ClickSkip);
     Place(skip.sceneObject(), {160.0f, 80.0f}, {0.0f, 200.0f});
@@ -343,8 +345,11 @@ void BuildBattleWnd(SceneObject& root) {
     auto& speed = b.add<SpeedControl>("Canvas/Interface/Speed", &BattleWnd::SpeedControl);
     b.bind(speed, &SpeedControl::SpeedText, b.label("Canvas/Interface/Speed/Text"));
     // The speed's text is its button.
+    b.image("Canvas/Interface/Speed/Text", nullptr, "Battle_SpeedBtn");
     b.button("Canvas/Interface/Speed/Text", nullptr).onClick.bind(speed, &SpeedControl::AddSpeed);
     auto& autoBattle = b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
+    b.image("Canvas/Interface/Auto/AutoBtn", nullptr, "Battle_AutoBtn");
+    b.image("Canvas/Interface/Auto/CancelAutoBtn", nullptr, "Battle_CancelAutoBtn");
     b.button("Canvas/Interface/Auto/AutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) {
         c.ClickAuto(true);
     });
@@ -389,7 +394,8 @@ void BuildBattleWnd(SceneObject& root) {
     SceneObject& panel = b.object("Canvas/Interface/HeroInfoObj");
     BuildHeroInfoObj(panel);
     b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
-    b.button("Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget);
+    Kit::PictureButton(b, "Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget,
+                       "common_cancel_btn");
     b.part("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
     // A banner along the top, clear of the field where the targets stand.
     b.part("Canvas/Interface/SelectTargetTip").transform().setSize({600.0f, 80.0f});

@@ -3,6 +3,7 @@
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "ui/Kit/PictureButton.h"
 
 void ChangeHeroBtn::UpdateData(int32_t cooldownRound) {
     Round = cooldownRound;
@@ -25,7 +26,7 @@ void ChangeHeroBtn::visitRefs(Velmo::Engine::RefVisitor& v) {
 
 void BuildChangeHeroBtn(Velmo::Engine::SceneObject& root) {
     Velmo::Engine::WindowBuilder<ChangeHeroBtn> b(root);
-    b.button("", &ChangeHeroBtn::Click);
+    Kit::PictureButton(b, "", &ChangeHeroBtn::Click, "Battle_ChangeHeroBtn");
     b.object("Mask", &ChangeHeroBtn::Mask).setActive(false);
     b.label("Mask/CooldownRound", &ChangeHeroBtn::CooldownRound);
 }

@@ -13,6 +13,7 @@
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 
@@ -236,8 +237,8 @@ void BuildChangeHeroWnd(SceneObject& root) {
     b.bind(&ChangeHeroWnd::AlphaGroup, root.addComponent<CanvasGroup>());
     b.object("Heros", &ChangeHeroWnd::HeroParent);
     b.object("Infos", &ChangeHeroWnd::InfoParent);
-    b.button("OKBtn", &ChangeHeroWnd::ClickOK);
-    b.button("CancelBtn", &ChangeHeroWnd::ClickCancel);
+    Kit::PictureButton(b, "OKBtn", &ChangeHeroWnd::ClickOK, "common_ok_btn");
+    Kit::PictureButton(b, "CancelBtn", &ChangeHeroWnd::ClickCancel, "common_cancel_btn");
     b.bindTemplate("Templates/ChangeHero", BuildChangeHero, &ChangeHeroWnd::ChangeHeroTemplate);
     b.bindTemplate("Templates/ChangeHeroInfo", BuildChangeHeroInfo, &ChangeHeroWnd::ChangeHeroInfoTemplate);
 }

@@ -25,6 +25,7 @@
 #include "ui/UIHost.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/ParticleEffect.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -575,8 +576,8 @@ void BuildHeroInfoObj(SceneObject& root) {
     b.add<Animator>("Style", &HeroInfoObj::StyleAnimator).addState({"ChangeStyle", 0.5f, false, {}});
     b.image("Style/StylePic", &HeroInfoObj::StylePic);
     b.image("Style/StyleBackground", &HeroInfoObj::StyleBackground);
-    b.button("Style", &HeroInfoObj::ChangeStyle);
-    b.image("Element", &HeroInfoObj::HeroElement);
+    Kit::PictureButton(b, "Style", &HeroInfoObj::ChangeStyle, "HeroInfo_StyleBtn");
+    b.image("Element", &HeroInfoObj::HeroElement, "HeroInfo_Element");
     b.button("Element", &HeroInfoObj::ShowBuff);
     b.image("HP/Bar", &HeroInfoObj::HPBar);
     b.label("HP/Value", &HeroInfoObj::HPValue);

@@ -15,6 +15,7 @@
 #include "heroes/HeroExtensions.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Kit/Request.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -118,7 +119,7 @@ void BuildInviteFriendAskWnd(SceneObject& root) {
     b.label("Panel/PlayerLevel", &W::PlayerLevel);
     b.label("Panel/LoginTime", &W::LoginTime);
     b.label("Panel/Introduction", &W::Introduction);
-    b.button("Panel/OKBtn", &W::ClickOK);
-    b.button("Panel/CancelBtn", &W::ClickCancel);
+    Kit::PictureButton(b, "Panel/OKBtn", &W::ClickOK, "common_ok_btn");
+    Kit::PictureButton(b, "Panel/CancelBtn", &W::ClickCancel, "common_cancel_btn");
     root.setActive(false);
 }

@@ -72,6 +72,8 @@ void BuildShowFirstPassItem(SceneObject& root) {
     WindowBuilder<ShowFirstPassItem> b(root);
     b.window().ItemAtlas = Atlases::AnyItemIcons("ItemAtlas");
     b.window().StampSound = std::make_shared<AudioClip>("FirstPassStamp", 1.0f);
+    // A tap anywhere closes it; the mask is seen through.
+    b.image("Mask").color = Color::clear();
     b.button("Mask", &ShowFirstPassItem::DestroyObj);
     b.fill("Mask");
     b.image("Panel/Reward", &ShowFirstPassItem::RewardImage);

@@ -220,6 +220,7 @@ void BuildPlayerLvUp(SceneObject& root) {
     BuildLine(b, "Panel/LimitCost", &W::LimitCostInfo, "LvUp_LimitCost");
     b.image("Panel/CloseText", nullptr, "LvUp_TouchToClose");
     b.object("Panel/CloseText", &W::CloseText).setActive(false);
+    b.image("SkipMask").color = Velmo::Engine::Color::clear();
     b.button("SkipMask", &W::ClickSkipBtn);
     b.fill("SkipMask");
     b.object("SkipMask", &W::SkipMask).setActive(false);

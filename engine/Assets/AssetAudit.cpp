@@ -7,6 +7,8 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "engine/UI/ScrollRect.h"
 
 #include <algorithm>
 #include <mutex>
@@ -61,10 +63,52 @@ bool ShowsPicture(const SceneObject& o) {
     return false;
 }
 
+// A clear picture that takes touches on the control's own part: a mask or a tap-anywhere area,
+// meant to be seen through.
+bool IsClearTouchArea(const SceneObject& o) {
+    const Image* image = o.getComponent<Image>();
+    return image && image->enabled() && image->raycastTarget && image->color.a <= 0.0f;
+}
+
 bool ShowsCaption(const SceneObject& o) {
     for (const Label* label : o.getComponentsInChildren<Label>(false))
         if (label->enabled() && !label->text().empty()) return true;
     return false;
+}
+
+// A control in a list that lies wholly beyond the list's rectangle across the way the list
+// scrolls: no scrolling brings it where a finger can reach it.
+bool BeyondItsList(const SceneObject& o, const ScreenRect& rect) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+        bool acrossX = false;
+        bool acrossY = false;
+        const SceneObject* view = p;
+        if (const auto* s = p->getComponent<ScrollRect>()) {
+            acrossX = !s->horizontal;
+            acrossY = !s->vertical;
+            if (s->viewport) view = &s->viewport->sceneObject();
+        } else if (const auto* l = p->getComponent<RecyclingList>()) {
+            acrossX = l->vertical;
+            acrossY = !l->vertical;
+        } else {
+            continue;
+        }
+        const auto v = HitTest::RectOf(*view);
+        if (!v || !v->hasArea()) return false;
+        return (acrossX && (rect.max.x <= v->min.x || rect.min.x >= v->max.x)) ||
+               (acrossY && (rect.max.y <= v->min.y || rect.min.y >= v->max.y));
+    }
+    return false;
+}
+
+void CheckArea(const SceneObject& o, const char* kind, const std::string& part) {
+    if (!o.scene()) return;
+    const auto rect = HitTest::RectOf(o);
+    if (!rect) return;
+    if (!rect->hasArea())
+        Report(std::string(kind) + " has no area: " + part);
+    else if (BeyondItsList(o, *rect))
+        Report(std::string(kind) + " lies beyond its list: " + part);
 }
 
 }  // namespace
@@ -76,20 +120,18 @@ void CheckShown(const SceneObject& root) {
         const SceneObject& o = b->sceneObject();
         const std::string part = PartName(o);
         if (part.empty()) continue;
-        if (b->interactable() && !ShowsPicture(o) && !ShowsCaption(o))
+        if (b->interactable() && !ShowsPicture(o) && !ShowsCaption(o) && !IsClearTouchArea(o))
             Report("button shows neither picture nor caption: " + part);
-        if (o.scene())
-            if (const auto rect = HitTest::RectOf(o); rect && !rect->hasArea()) Report("button has no area: " + part);
+        CheckArea(o, "button", part);
     }
     for (const Toggle* t : root.getComponentsInChildren<Toggle>(false)) {
         if (!t->enabled()) continue;
         const SceneObject& o = t->sceneObject();
         const std::string part = PartName(o);
         if (part.empty()) continue;
-        if (t->interactable && !ShowsPicture(o) && !ShowsCaption(o))
+        if (t->interactable && !ShowsPicture(o) && !ShowsCaption(o) && !IsClearTouchArea(o))
             Report("toggle shows neither picture nor caption: " + part);
-        if (o.scene())
-            if (const auto rect = HitTest::RectOf(o); rect && !rect->hasArea()) Report("toggle has no area: " + part);
+        CheckArea(o, "toggle", part);
     }
 }
 

@@ -22,7 +22,8 @@ std::vector<std::string> Reports();
 std::string PartName(const SceneObject& object);
 // Walks what `root` shows (its parts active in the hierarchy) as a player would look at it and
 // reports each control a finger cannot use: a button or toggle that shows neither a picture nor a
-// caption, and one whose rectangle has no area to touch.
+// caption (a clear touch area of its own, a mask, is meant to be seen through), one whose rectangle has no area to touch, and one a list holds beyond its rectangle
+// across the way it scrolls.
 void CheckShown(const SceneObject& root);
 // Forgets the gaps recorded so far (a test that provokes one on purpose).
 void Clear();

@@ -121,6 +121,8 @@ SceneObject& Scene::instantiateImpl(const SceneObject& source, SceneObject* pare
     SceneObject& ref = *copy;
     adopt(std::move(copy), parent);
     refreshSubtree(ref);
+    // A window or cell copied from a registered asset: its controls are walked once it settles.
+    noteShown(ref);
     return ref;
 }
 
@@ -451,15 +453,25 @@ constexpr double ShownGrace = 0.5;
 }  // namespace
 
 void Scene::noteShown(SceneObject& object) {
-    // Only parts of a registered asset: what code makes by hand has no asset to answer for it, and
-    // a window's root shown by its create is answered for by its parts.
-    if (!object.assetPath().empty() || object.m_CopyRoot || AssetAudit::PartName(object).empty()) return;
+    // Only parts of a registered asset: what code makes by hand has no asset to answer for it.
+    if (AssetAudit::PartName(object).empty()) return;
     m_Shown.push_back({RefBase(&object), m_Time.unscaledTime});
+}
+
+// A window's or a copy's root answers through its parts; a part shown while what holds it was
+// hidden is judged when that shows.
+void Scene::reportShownEmpty(SceneObject& object) {
+    for (SceneObject* o : object.subtree()) {
+        if (!o->m_ShownByCode || !o->assetPath().empty() || o->m_CopyRoot || o->holdsCopies()) continue;
+        if (!o->activeInHierarchy() || o->drawsSomethingShown()) continue;
+        AssetAudit::Report("shown part draws nothing: " + AssetAudit::PartName(*o));
+    }
 }
 
 void Scene::auditShown() {
     if (m_Shown.empty()) return;
     std::vector<Shown> later;
+    std::vector<SceneObject*> due;
     for (auto& entry : m_Shown) {
         auto* o = static_cast<SceneObject*>(entry.object.object());
         if (!o || o->m_Destroying) continue;
@@ -467,10 +479,13 @@ void Scene::auditShown() {
             later.push_back(std::move(entry));
             continue;
         }
-        if (!o->activeInHierarchy() || o->holdsCopies() || o->drawsSomethingShown()) continue;
-        AssetAudit::Report("shown part draws nothing: " + AssetAudit::PartName(*o));
+        if (o->activeInHierarchy() && std::find(due.begin(), due.end(), o) == due.end()) due.push_back(o);
     }
     m_Shown = std::move(later);
+    for (SceneObject* o : due) {
+        reportShownEmpty(*o);
+        AssetAudit::CheckShown(*o);
+    }
 }
 
 }  // namespace Velmo::Engine

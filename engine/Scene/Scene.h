@@ -112,8 +112,10 @@ private:
     void runDestroys();
     // A part of a registered asset that the code showed and that, a moment later, still shows
     // nothing (Component::drawsSomething) is reported to the asset audit.
+    // Its controls are walked too (AssetAudit::CheckShown).
     void noteShown(SceneObject& object);
     void auditShown();
+    static void reportShownEmpty(SceneObject& object);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void collectComponents(SceneObject& object, std::vector<Component*>& out) const;

@@ -134,6 +134,7 @@ void SceneObject::setActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;
     if (m_Scene) {
+        if (active) m_ShownByCode = true;
         m_Scene->refreshSubtree(*this);
         if (active) m_Scene->noteShown(*this);
     }

@@ -105,6 +105,8 @@ private:
     // The root of a copy the code made of a template: like a window's root, its parts answer for
     // what it shows.
     bool m_CopyRoot = false;
+    // The code showed this part (not its asset's build): checked again whenever what holds it shows.
+    bool m_ShownByCode = false;
     bool m_Destroying = false;
     int m_Layer = 0;
 };

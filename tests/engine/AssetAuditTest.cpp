@@ -16,6 +16,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/WindowBuilder.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,7 @@
 #include <vector>
 
 using namespace Velmo::Engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -141,8 +143,10 @@ public:
     AssetRef<SceneObject> Notice{"Sheet.Notice"};
     AssetRef<SceneObject> Slots{"Sheet.Slots"};
     AssetRef<SceneObject> Late{"Sheet.Late"};
+    AssetRef<SceneObject> Drawer{"Sheet.Drawer"};
+    AssetRef<SceneObject> Pin{"Sheet.Pin"};
     void ShowAll() {
-        for (SceneObject* o : {Mark.get(), Notice.get(), Slots.get(), Late.get()}) o->setActive(true);
+        for (SceneObject* o : {Mark.get(), Notice.get(), Slots.get(), Late.get(), Pin.get()}) o->setActive(true);
     }
 };
 
@@ -164,6 +168,19 @@ void BuildSheet(SceneObject& root) {
     b.button("Blank", nullptr).transform().setSize({80.0f, 40.0f});
     b.image("Close", nullptr, "btn_close");  // the button takes the picture on its part
     b.button("Close", nullptr).transform().setSize({80.0f, 40.0f});
+    b.image("Mask", nullptr).color = Color::clear();  // a tap-anywhere area, seen through
+    b.button("Mask", nullptr).transform().setSize({80.0f, 40.0f});
+    b.object("Drawer", &Sheet::Drawer).setActive(false);
+    b.object("Drawer/Pin", &Sheet::Pin).setActive(false);  // shown while its drawer is shut
+    b.add<ScrollRect>("List").transform().setSize({100.0f, 100.0f});
+    b.image("List/Near", nullptr, "btn");
+    b.button("List/Near", nullptr).transform().setSize({40.0f, 40.0f});
+    b.image("List/Below", nullptr, "btn");  // scrolled to
+    b.button("List/Below", nullptr).transform().setSize({40.0f, 40.0f});
+    b.part("List/Below").transform().setLocalPosition({0.0f, -500.0f, 0.0f});
+    b.image("List/Aside", nullptr, "btn");  // no scrolling brings it in
+    b.button("List/Aside", nullptr).transform().setSize({40.0f, 40.0f});
+    b.part("List/Aside").transform().setLocalPosition({500.0f, 0.0f, 0.0f});
 }
 
 TEST_F(AssetAuditTest, AnAssetIsSeenAsAPlayerSeesIt) {
@@ -179,14 +196,18 @@ TEST_F(AssetAuditTest, AnAssetIsSeenAsAPlayerSeesIt) {
     clock.frames(2);
     sheet.Late->getComponent<Image>()->sprite = std::make_shared<Sprite>("late");
     clock.frames(6);
-    AssetAudit::CheckShown(sheet.sceneObject());
-
+    // The controls are walked once the copy has settled, without asking.
     EXPECT_THAT(AssetAudit::Reports(),
                 UnorderedElementsAre("part holds two images: GUI/Test/Sheet:Twice",
                                      "label holds a text id: GUI/Test/Sheet:Tab/Word \"T6504\"",
                                      "shown part draws nothing: GUI/Test/Sheet:Mark",
                                      "button shows neither picture nor caption: GUI/Test/Sheet:Blank",
-                                     "button has no area: GUI/Test/Sheet:Bare"));
+                                     "button has no area: GUI/Test/Sheet:Bare",
+                                     "button lies beyond its list: GUI/Test/Sheet:List/Aside"));
+    // A part shown while what holds it was hidden is judged when that shows.
+    sheet.Drawer->setActive(true);
+    clock.frames(6);
+    EXPECT_THAT(AssetAudit::Reports(), Contains("shown part draws nothing: GUI/Test/Sheet:Drawer/Pin"));
     AssetCatalogue::instance().remove("GUI/Test/Sheet");
 }
 
