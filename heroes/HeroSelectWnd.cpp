@@ -291,9 +291,11 @@ void BuildHeroSelectWnd(SceneObject& root) {
     Image& blocker = Kit::Blocker(root);
     blocker.color.a = 0.0f;
     b.append(&HeroSelectWnd::AlphaZeroImages, blocker);
+    b.image("HaveHeroBtn", nullptr, "hero_select_have_btn");
     b.button("HaveHeroBtn", &HeroSelectWnd::ClickHaveBtn);
     b.bind(&HeroSelectWnd::m_HaveHeroObj, b.object("HaveHeroBtn"));
     b.object("HaveHeroBtn/OnFlag", &HeroSelectWnd::OnFlag).setActive(false);
+    b.image("CloseBtn", nullptr, "common_close_btn");
     b.button("CloseBtn", &HeroSelectWnd::ClickCloseBtn);
     b.append(&HeroSelectWnd::Texts, b.label("Title"));
 

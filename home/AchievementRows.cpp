@@ -463,6 +463,7 @@ namespace {
 template <class C>
 void BuildClaimButton(WindowBuilder<C>& b, AssetRef<Image> C::*pic, AssetRef<Button> C::*button,
                       Velmo::Engine::AssetRef<ButtonText> C::*caption) {
+    b.image("GetBtn", nullptr, "quest_get_btn");
     Button& btn = b.button("GetBtn", &C::ClickObj, button);
     b.bind(pic, *btn.targetGraphic);
     ButtonText& text = b.template add<ButtonText>("GetBtn", caption);

@@ -127,7 +127,7 @@ void BuildSubchapterMenu(SceneObject& root) {
     SceneObject& cell = b.object("CellTemplate/HeroStoryObj");
     {
         WindowBuilder<HeroStoryObj> c(cell);
-        c.image("StoryBG", &HeroStoryObj::m_StoryBG);
+        c.image("StoryBG", &HeroStoryObj::m_StoryBG, "fileroom_story_bg");
         c.button("StoryBG", &HeroStoryObj::ClickObj);
         c.label("StoryTitle", &HeroStoryObj::m_StoryTitle);
         c.label("StoryName", &HeroStoryObj::m_StoryName);

@@ -23,6 +23,7 @@ void BuildGiftBoxObj(SceneObject& root) {
     b.label("Origin", &C::Origin);
     b.label("Time", &C::Time);
     b.label("GetTime", &C::GetTime);
+    b.image("GetBtn", nullptr, "gift_box_get_btn");
     b.button("GetBtn", &C::ClickGetBtn);
     b.object("GetBtn", &C::GetBtn);
     C& cell = b.window();

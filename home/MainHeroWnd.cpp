@@ -37,6 +37,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/PictureButton.h"
 #include "ui/UIHost.h"
 #include "ui/Atlases/Atlases.h"
 
@@ -440,6 +441,7 @@ void BuildMainHeroWnd(SceneObject& root) {
     b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     // The close button stands in the panel's top right corner, clear of the page the introduction
     // scrolls in, whatever the pictures beside it take.
+    b.image("Panel/CloseBtn", nullptr, "common_close_btn");
     Button& close = b.button("Panel/CloseBtn", &W::CloseWnd);
     close.transform().setSize({80.0f, 80.0f});
     close.transform().setLocalPosition({560.0f, 300.0f, 0.0f});
@@ -462,7 +464,7 @@ void BuildMainHeroWnd(SceneObject& root) {
     }
     const std::string c = "Panel/Info/Content/";
     b.label(c + "PlayerName", &W::PlayerName);
-    b.button(c + "RenameBtn", &W::OpenRenameAsk);
+    Kit::PictureButton(b, c + "RenameBtn", &W::OpenRenameAsk, "main_hero_rename_btn");
     b.label(c + "InviteId", &W::InviteId);
     b.label(c + "DesignationText", &W::DesignationText);
     b.label(c + "FriendAmount", &W::FriendAmount);
@@ -472,8 +474,8 @@ void BuildMainHeroWnd(SceneObject& root) {
     b.label(c + "LoginDays", &W::LoginDays);
     b.label(c + "ContinuousLoginDays", &W::ContinuousLoginDays);
     b.label(c + "GuildName", &W::GuildName);
-    b.button(c + "GuildBtn", &W::OpenGuildWnd);
-    b.button(c + "PresidentBtn", &W::OpenPresidentRoom);
+    Kit::PictureButton(b, c + "GuildBtn", &W::OpenGuildWnd, "main_hero_guild_btn");
+    Kit::PictureButton(b, c + "PresidentBtn", &W::OpenPresidentRoom, "main_hero_president_btn");
     InputField& message = b.input(c + "MessageInput", &W::MessageInput);
     message.characterLimit = 60;
     message.onEndEdit.bind(b.window(), [](W& w, const std::string&) { w.EditIntroduce(); });
@@ -482,7 +484,7 @@ void BuildMainHeroWnd(SceneObject& root) {
     b.image("Panel/Hero/HeroBody", &W::HeroBody);
     b.image("Panel/Hero/HeroFace", &W::HeroFace);
     b.image("Panel/Hero/HeroPic", &W::HeroPic).raycastTarget = false;
-    b.button("Panel/Hero/ChangeHeroBtn", &W::OpenHeroSelectWnd);
+    Kit::PictureButton(b, "Panel/Hero/ChangeHeroBtn", &W::OpenHeroSelectWnd, "main_hero_change_btn");
     b.button("Panel/Hero/Switch", &W::ChangePermanentHero);
     b.object("Panel/Hero/Switch/SwitchPic", &W::SwitchPic);
     auto& knob = b.add<Velmo::UI::TweenPosition>("Panel/Hero/Switch/Knob", &W::SwitchTweenP);
@@ -498,13 +500,13 @@ void BuildMainHeroWnd(SceneObject& root) {
     b.object("RenameAsk", &W::RenameAsk).setActive(false);
     b.input("RenameAsk/NameInput", &W::NameInput).characterLimit = 24;
     b.label("RenameAsk/NameInput/Placeholder", &W::NamePlaceholder);
-    b.button("RenameAsk/OKBtn", &W::EditNameOKBtn);
-    b.button("RenameAsk/CloseBtn", &W::CloseRenameAsk);
+    Kit::PictureButton(b, "RenameAsk/OKBtn", &W::EditNameOKBtn, "common_btn_yellow");
+    Kit::PictureButton(b, "RenameAsk/CloseBtn", &W::CloseRenameAsk, "common_close_btn");
 
     b.image("RenameResult", nullptr);
     b.fill("RenameResult");
     b.object("RenameResult", &W::RenameResult).setActive(false);
     b.label("RenameResult/NextTime", &W::NextTime);
-    b.button("RenameResult/CloseBtn", &W::CloseRenameResult);
+    Kit::PictureButton(b, "RenameResult/CloseBtn", &W::CloseRenameResult, "common_close_btn");
     root.setActive(false);
 }

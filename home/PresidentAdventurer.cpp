@@ -26,6 +26,7 @@
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Kit/Caption.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -564,11 +565,12 @@ void BuildPresidentAdventurer(SceneObject& root) {
         b.append(&W::Tabs, b.button(tabs[i], clicks[i]));
         Kit::Caption(b, tabs[i], W::TabTexts[i]);
     }
-    b.button("ShowHeroInfoArea/BackBtn", &W::BackHeroSelectWnd);
-    b.button("ShowHeroInfoArea/NextBtn", &W::ClickNextHero);
-    b.button("ShowHeroInfoArea/PreviosBtn", &W::ClickPreviosHero);
+    Kit::PictureButton(b, "ShowHeroInfoArea/BackBtn", &W::BackHeroSelectWnd, "common_back_btn");
+    Kit::PictureButton(b, "ShowHeroInfoArea/NextBtn", &W::ClickNextHero, "common_arrow_right");
+    Kit::PictureButton(b, "ShowHeroInfoArea/PreviosBtn", &W::ClickPreviosHero, "common_arrow_left");
+    b.image("ShowHeroInfoArea/ShowPicBtn", nullptr, "president_show_pic_btn");
     b.button("ShowHeroInfoArea/ShowPicBtn", nullptr, &W::m_ShowPicBtn);
-    b.button("ShowHeroInfoArea/FaceBtn", &W::OpenSelectFace);
+    Kit::PictureButton(b, "ShowHeroInfoArea/FaceBtn", &W::OpenSelectFace, "president_face_btn");
 
     const std::string data = "ShowHeroInfoArea/HeroDataArea";
     b.object(data, &W::m_HeroDataArea).setActive(false);

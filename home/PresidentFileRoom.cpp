@@ -16,6 +16,7 @@
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Kit/Caption.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using GameCore::CharacterSystem::Protocols::M2C_ChangeDesignation;
@@ -368,13 +369,13 @@ void PresidentFileRoom::ChangeDesignationCallBack(const M2C_ChangeDesignation& p
 void BuildPresidentFileRoom(SceneObject& root) {
     using W = PresidentFileRoom;
     WindowBuilder<W> b(root);
-    b.append(&W::Tabs, b.button("Tabs/StoryTab", &W::ClickMainStoryTopBtn));
-    b.append(&W::Tabs, b.button("Tabs/AchievementTab", &W::ClickAchievementBtn));
+    b.append(&W::Tabs, Kit::PictureButton(b, "Tabs/StoryTab", &W::ClickMainStoryTopBtn, "president_tab"));
+    b.append(&W::Tabs, Kit::PictureButton(b, "Tabs/AchievementTab", &W::ClickAchievementBtn, "president_tab"));
     b.object("StoryArea", &W::m_StoryArea);
-    b.button("StoryArea/MainStoryBtn", &W::ClickMainStoryBtn);
-    b.button("StoryArea/ActivityStoryBtn", &W::ClickActivityStoryBtn);
+    Kit::PictureButton(b, "StoryArea/MainStoryBtn", &W::ClickMainStoryBtn, "president_main_story_btn");
+    Kit::PictureButton(b, "StoryArea/ActivityStoryBtn", &W::ClickActivityStoryBtn, "president_activity_story_btn");
     b.object("ChapterArea", &W::m_ChapterArea).setActive(false);
-    b.button("ChapterArea/BackBtn", &W::OpenSelectStoryArea);
+    Kit::PictureButton(b, "ChapterArea/BackBtn", &W::OpenSelectStoryArea, "common_back_btn");
     // Below the chapter list, which would otherwise cover it wherever the president's picture
     // pushes the tiles.
     b.part("ChapterArea/BackBtn").transform().setSize({160.0f, 64.0f});
@@ -382,7 +383,7 @@ void BuildPresidentFileRoom(SceneObject& root) {
     Kit::Text(b, "ChapterArea/NoChapterWord", W::NoChapterText);
     b.part("ChapterArea/NoChapterWord", &W::NoChapterWord).setActive(false);
     b.object("SubchapterArea", &W::m_SubchapterArea).setActive(false);
-    b.button("SubchapterArea/BackBtn", &W::OpenChapterArea);
+    Kit::PictureButton(b, "SubchapterArea/BackBtn", &W::OpenChapterArea, "common_back_btn");
     // Drawn after the story page so that it covers it.
     b.object("AchievementArea", &W::m_AchievementArea).setActive(false);
     b.bindTemplate("Templates/ChapterMenu", BuildChapterMenu, &W::m_ChapterMenuPrefab);

@@ -54,6 +54,7 @@ void ShowAchievement::fillCell(SceneObject& cell, int index) {
 void BuildShowAchievement(SceneObject& root) {
     WindowBuilder<ShowAchievement> b(root);
     b.label("DesignationName", &ShowAchievement::DesignationName);
+    b.image("OpenBtn", nullptr, "fileroom_change_designation_btn");
     b.button("OpenBtn", &ShowAchievement::ClickOpenBtn);
     RecyclingList& scroller = b.add<RecyclingList>("Scroller", &ShowAchievement::Scroller);
     scroller.cellSize = {420.0f, ShowAchievement::CellSize};

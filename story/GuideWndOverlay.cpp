@@ -360,6 +360,7 @@ void BuildGuideWnd(SceneObject& root) {
     eventMask.color.a = 0.0f;
     eventMask.sceneObject().setActive(false);
     // The highlight lies above both blockers: it is the one place a tap starts the step.
+    b.image("SelectFrame", nullptr, "guide_select_frame").transform().setSize({160.0f, 160.0f});
     b.button("SelectFrame", &W::ClickEvent);
     b.part("SelectFrame", &W::SelectFrame).setActive(false);
     auto& pulse = b.add<Velmo::UI::TweenScale>("SelectFrame", &W::FrameTweenS);

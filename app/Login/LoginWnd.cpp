@@ -44,6 +44,8 @@ void BuildLoginWnd(SceneObject& root) {
     b.window().TouchAudio = std::make_shared<AudioClip>("TitleTouch", 0.5f);
     b.image("Background", nullptr, "login_background");
     b.fill("Background");
+    // A tap anywhere on the title starts the login: the area is seen through.
+    b.image("TouchArea").color = Velmo::Engine::Color::clear();
     b.button("TouchArea", &W::Login);
     auto& blink = b.add<Velmo::UI::TweenAlpha>("TouchArea/Prompt", &W::TweenA);
     b.part("TouchArea/Prompt").addComponent<CanvasGroup>();

@@ -1,6 +1,7 @@
 #include "app/Screens/MainScreen.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/Attribution/AttributionReporter.h"
@@ -61,6 +62,16 @@ void Run(const MainScreen::Action& action) {
     if (action) action();
 }
 
+constexpr std::string_view DefaultBackground = "main_background";
+
+// Shows or hides the home's backdrop; a stage picture that could not be loaded leaves the
+// default backdrop rather than nothing.
+void ShowBackground(Image* background, bool show) {
+    if (!background) return;
+    if (show && !background->sprite) background->sprite = WindowBuilder<MainScreen>::spriteNamed(DefaultBackground);
+    background->sceneObject().setActive(show);
+}
+
 // Fades out the solid-colour mask the login put up, then goes on; at once without a root (tests
 // and tools) or when the mask is gone already.
 void AfterSolidMask(MainScreen::Action next) {
@@ -73,7 +84,7 @@ void AfterSolidMask(MainScreen::Action next) {
 void BuildMainScreen(SceneObject& root) {
     WindowBuilder<MainScreen> b(root);
     // The stage's picture replaces the placeholder once it is loaded.
-    b.image("MainBackground", &MainScreen::MainBackground, "main_background").sceneObject().setActive(false);
+    b.image("MainBackground", &MainScreen::MainBackground, DefaultBackground).sceneObject().setActive(false);
     const auto mask = AssetCatalogue::instance().load<Prefab>(ChangeMask::Path);
     if (const ChangeMask* source = mask ? mask->component<ChangeMask>() : nullptr)
         b.bind(&MainScreen::ChangeMaskPrefab, *const_cast<ChangeMask*>(source));
@@ -406,9 +417,7 @@ void MainScreen::OutCloudAni(Action endAction) {
     Run(endAction);
 }
 
-void MainScreen::OpenHeroItemSetData(bool open) {
-    if (MainBackground) MainBackground->sceneObject().setActive(!open);
-}
+void MainScreen::OpenHeroItemSetData(bool open) { ShowBackground(MainBackground.get(), !open); }
 
 // --- openers -----------------------------------------------------------------------------------
 
@@ -433,7 +442,7 @@ void MainScreen::OpenMainWnd() {
 Routine MainScreen::OpenMainWndWait() {
     const std::string path = GData::Get<IStageStore>().GetMainWndBackground();
     if (path == BackgroundPath) {
-        if (MainBackground) MainBackground->sceneObject().setActive(true);
+        ShowBackground(MainBackground.get(), true);
     } else {
         // The old picture's bundle is no longer needed by the background.
         if (!BackgroundPath.empty()) UIHost::ReleaseAsset(BackgroundPath);

@@ -62,6 +62,9 @@ protected:
         row->GuideType = data.Type;
         row->CallFunction = data.Call;
         row->SltClick = data.Click ? GameCore::Solution::YES : GameCore::Solution::NO;
+        // The frame a tap goes through, as the table sizes it over its target.
+        row->SltWeight = 120.0f;
+        row->SltHight = 80.0f;
         AddRow(GData::Settings().Guide, row);
         return *row;
     }
