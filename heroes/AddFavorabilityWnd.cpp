@@ -17,6 +17,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Items/ItemAtlases.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -205,7 +206,7 @@ void BuildAddFavorabilityWnd(SceneObject& root) {
         b.append(&AddFavorabilityWnd::ItemPics, b.image(item + "/ItemPic"));
         b.append(&AddFavorabilityWnd::ItemAmounts, b.label(item + "/ItemAmount"));
     }
-    b.button("SelectItemPart/CloseBtn", &AddFavorabilityWnd::CloseWnd);
+    Kit::PictureButton(b, "SelectItemPart/CloseBtn", &AddFavorabilityWnd::CloseWnd, "common_btn_close");
     b.object("SelectAmountPart", &AddFavorabilityWnd::SelectAmountPart).setActive(false);
     b.image("SelectAmountPart/SelectItem", &AddFavorabilityWnd::SelectItem);
     b.label("SelectAmountPart/SelectItemName", &AddFavorabilityWnd::SelectItemName);
@@ -221,7 +222,7 @@ void BuildAddFavorabilityWnd(SceneObject& root) {
     }
     b.input("SelectAmountPart/InputField", &AddFavorabilityWnd::InputField);
     b.label("SelectAmountPart/InputField/Placeholder", &AddFavorabilityWnd::Placeholder);
-    b.button("SelectAmountPart/BackBtn", &AddFavorabilityWnd::CancelSelectAmount);
-    b.button("SelectAmountPart/UseBtn", &AddFavorabilityWnd::ClickUseItem);
+    Kit::PictureButton(b, "SelectAmountPart/BackBtn", &AddFavorabilityWnd::CancelSelectAmount, "common_btn_back");
+    Kit::PictureButton(b, "SelectAmountPart/UseBtn", &AddFavorabilityWnd::ClickUseItem, "common_btn_ok");
     root.setActive(false);
 }

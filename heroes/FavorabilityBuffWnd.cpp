@@ -150,7 +150,7 @@ void BuildFavorabilityBuffWnd(SceneObject& root) {
     SceneObject& cell = b.object("Scroller/FavorabilityBuffEntry");
     {
         WindowBuilder<FavorabilityBuffEntry> c(cell);
-        c.image("Background", &FavorabilityBuffEntry::Background);
+        c.image("Background", &FavorabilityBuffEntry::Background, "favorability_entry_bg");
         c.image("Heart", &FavorabilityBuffEntry::Heart);
         c.label("Level", &FavorabilityBuffEntry::Level);
         c.label("Comment", &FavorabilityBuffEntry::Comment);
@@ -158,6 +158,8 @@ void BuildFavorabilityBuffWnd(SceneObject& root) {
     }
     cell.setActive(false);
     list.cellTemplate = &cell;
+    // A tap anywhere skips the count-up, which stays in sight through it.
+    b.image("LevelupBackground").color = Color::clear();
     b.object("LevelupBackground", &FavorabilityBuffWnd::LevelupBackground).setActive(false);
     b.button("LevelupBackground", &FavorabilityBuffWnd::SkipLevelup);
     root.setActive(false);

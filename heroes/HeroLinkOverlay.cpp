@@ -13,6 +13,8 @@ namespace {
 
 void BuildHeroLinkOverlay(SceneObject& root) {
     WindowBuilder<HeroLinkOverlay> b(root);
+    // A tap anywhere around the panel closes the overlay; the screen behind stays in sight.
+    b.image("Mask").color = Color::clear();
     b.button("Mask", &HeroLinkOverlay::Close);
     b.fill("Mask");
     b.bindTemplate("Templates/FavorabilityBuffWnd", BuildFavorabilityBuffWnd,

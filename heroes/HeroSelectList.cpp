@@ -462,6 +462,7 @@ void BuildHeroSelectList(SceneObject& root) {
     b.bind(&HeroSelectList::LeftArrow, b.object("LeftArrow"));
     b.button("RightArrow", nullptr).onClick.bind(list, [](HeroSelectList& l) { l.ClickArrow(true); });
     b.bind(&HeroSelectList::RightArrow, b.object("RightArrow"));
+    b.image("OpenSelectBtn", nullptr, "hero_filter_btn");
     b.button("OpenSelectBtn", &HeroSelectList::ClickOpenSelect);
     b.button("ReverseBtn", &HeroSelectList::ClickReverseBtn);
     b.image("ReverseBtn/ReversePic", nullptr, "hero_sort_arrow");

@@ -17,6 +17,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Kit/Caption.h"
+#include "ui/Kit/PictureButton.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -449,8 +450,8 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     b.label("CheckWnd/NextLevel", &HeroStrengthenSkillWnd::NextLevel);
     b.label("CheckWnd/BeforeMoney", &HeroStrengthenSkillWnd::BeforeMoney);
     b.label("CheckWnd/AfterMoney", &HeroStrengthenSkillWnd::AfterMoney);
-    b.button("CheckWnd/OkBtn", &HeroStrengthenSkillWnd::SendSkillLevelUp);
-    b.button("CheckWnd/CancelBtn", &HeroStrengthenSkillWnd::CloseCheckWnd);
+    Kit::PictureButton(b, "CheckWnd/OkBtn", &HeroStrengthenSkillWnd::SendSkillLevelUp, "common_btn_ok");
+    Kit::PictureButton(b, "CheckWnd/CancelBtn", &HeroStrengthenSkillWnd::CloseCheckWnd, "common_btn_cancel");
     b.button("EffectMask", &HeroStrengthenSkillWnd::SkipEffect);
     b.fill("EffectMask");
     b.part("EffectMask", &HeroStrengthenSkillWnd::EffectMask).setActive(false);

@@ -42,6 +42,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/PictureButton.h"
 #include "ui/UIHost.h"
 #include "ui/Widgets/LongPressEvent.h"
 
@@ -93,7 +94,8 @@ void BuildHeroWnd(SceneObject& root) {
     b.object(d + "HeroObj", &HeroWnd::HeroObj);
     b.add<Animator>(d + "HeroObj", &HeroWnd::HeroAnimator)
         .addState({.name = TouchState, .length = 0.5f, .loop = false, .events = {}});
-    b.image(d + "HeroObj/HeroPic", &HeroWnd::HeroPic);
+    // Drawn until the hero's own picture has loaded.
+    b.image(d + "HeroObj/HeroPic", &HeroWnd::HeroPic, "hero_pic_placeholder");
     b.image(d + "HeroObj/HeroFace", &HeroWnd::HeroFace);
     b.button(d + "HeroObj/HeroPic", &HeroWnd::ClickHero);
     SceneObject& sd = b.object(d + "HeroObj/HeroSD");
@@ -105,6 +107,7 @@ void BuildHeroWnd(SceneObject& root) {
     b.add<Velmo::UI::TweenScale>(d + "Info/HeroLevel", &HeroWnd::LevelupTweenScale).setEnabled(false);
     b.image(d + "Info/Rank", &HeroWnd::Rank);
     b.image(d + "Info/ElementPic", &HeroWnd::ElementPic);
+    b.image(d + "Info/Exceed", nullptr, "hero_exceed_bg");
     b.button(d + "Info/Exceed", &HeroWnd::OpenExceedInfo);
     for (int i = 0; i < 5; ++i) {
         SceneObject& star = b.image(d + "Info/Exceed/" + std::to_string(i), nullptr, "hero_exceed_star").sceneObject();
@@ -122,15 +125,16 @@ void BuildHeroWnd(SceneObject& root) {
         b.append(&HeroWnd::SelectStylePic, mark);
     }
     b.object(d + "ArrowArea", &HeroWnd::ArrowArea);
-    b.button(d + "ArrowArea/NextBtn", &HeroWnd::NextHero);
-    b.button(d + "ArrowArea/PreviousBtn", &HeroWnd::PreviousHero);
-    b.button(d + "ShowHeroBtn", &HeroWnd::ShowHero);
+    Kit::PictureButton(b, d + "ArrowArea/NextBtn", &HeroWnd::NextHero, "common_arrow_right");
+    Kit::PictureButton(b, d + "ArrowArea/PreviousBtn", &HeroWnd::PreviousHero, "common_arrow_left");
+    Kit::PictureButton(b, d + "ShowHeroBtn", &HeroWnd::ShowHero, "hero_show_pic_btn");
     b.bind(&HeroWnd::ShowHeroBtn, b.object(d + "ShowHeroBtn"));
-    b.button(d + "BackBtn", &HeroWnd::ClickBackBtn);
+    Kit::PictureButton(b, d + "BackBtn", &HeroWnd::ClickBackBtn, "common_btn_back");
     b.bind(&HeroWnd::BackBtn, b.object(d + "BackBtn"));
-    b.button(d + "HomeBtn", &HeroWnd::ClickHomeBtn);
-    b.button(d + "HelpBtn", &HeroWnd::OpenHelpWnd);
+    Kit::PictureButton(b, d + "HomeBtn", &HeroWnd::ClickHomeBtn, "common_btn_home");
+    Kit::PictureButton(b, d + "HelpBtn", &HeroWnd::OpenHelpWnd, "common_btn_help");
     for (int32_t tab = 0; tab < static_cast<int32_t>(HeroWnd::TabCount); ++tab) {
+        b.image(d + "Tabs/" + std::to_string(tab), nullptr, "hero_tab_" + std::to_string(tab));
         Button& button = b.button(d + "Tabs/" + std::to_string(tab), nullptr);
         button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });
         b.append(&HeroWnd::Tabs, button);
@@ -140,6 +144,7 @@ void BuildHeroWnd(SceneObject& root) {
                                                                     {3, &HeroWnd::LevelBtnImage},
                                                                     {4, &HeroWnd::RankupBtnImage}};
     for (const auto& [tab, field] : pictures) {
+        b.image(d + "TabPics/" + std::to_string(tab), nullptr, "hero_tab_pic_" + std::to_string(tab));
         Button& button = b.button(d + "TabPics/" + std::to_string(tab), nullptr, field);
         button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });
     }

@@ -19,6 +19,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/PictureButton.h"
 #include "ui/UIHost.h"
 #include "ui/Items/ItemAtlases.h"
 
@@ -92,8 +93,8 @@ void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     b.label("CheckWnd/BeforeSource", &SelectExceedHeroWnd::BeforeSource);
     b.label("CheckWnd/AfterSource", &SelectExceedHeroWnd::AfterSource);
     b.image("CheckWnd/ItemPic", &SelectExceedHeroWnd::ItemPic);
-    b.button("CheckWnd/OKBtn", &SelectExceedHeroWnd::CheckWndOK);
-    b.button("CheckWnd/CancelBtn", &SelectExceedHeroWnd::CheckWndCancel);
+    Kit::PictureButton(b, "CheckWnd/OKBtn", &SelectExceedHeroWnd::CheckWndOK, "common_btn_ok");
+    Kit::PictureButton(b, "CheckWnd/CancelBtn", &SelectExceedHeroWnd::CheckWndCancel, "common_btn_cancel");
     check.setActive(false);
     root.setActive(false);
 }

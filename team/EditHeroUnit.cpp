@@ -129,11 +129,14 @@ void MultiHeroUnits::SetData(const std::vector<HeroPtr>& list, size_t startingIn
                              CellAction clickRelease, std::function<void(const HeroPtr&)> refreshAction,
                              const HeroPtr& hero, const std::vector<Velmo::Guid>& selectUIDs, const HeroPtr& oldHero,
                              bool checkCost, int32_t sortTarget, EditTeamSelectEditType type) {
+    // The row hangs from its top left corner; its two cells share its width, side by side.
+    const Velmo::Engine::Vector2 row = transform().size();
     while (RowHeroUnits.size() < 2 && EditHeroUnitPrefab) {
         const size_t i = RowHeroUnits.size();
         EditHeroUnit& cell = sceneObject().scene()->instantiate(*EditHeroUnitPrefab, &sceneObject());
         cell.sceneObject().setName("EditHeroUnit" + std::to_string(i));
-        cell.transform().setLocalPosition({i == 0 ? -CellX : CellX, 0.0f, 0.0f});
+        cell.transform().setSize({row.x * 0.5f, row.y});
+        cell.transform().setLocalPosition({row.x * (i == 0 ? 0.25f : 0.75f), -row.y * 0.5f, 0.0f});
         cell.sceneObject().setActive(true);
         RowHeroUnits.emplace_back(&cell);
     }
@@ -193,6 +196,7 @@ void BuildEditHeroUnit(SceneObject& root) {
     b.object("HeroInfo/CostError", &EditHeroUnit::CostError).setActive(false);
     // The preview button is a small mark in the cell's top left corner: a tap on the rest of the
     // cell picks the hero, whatever size the pictures take.
+    b.image("HeroInfo/PreviewBtn", nullptr, "team_unit_preview");
     Button& preview = b.button("HeroInfo/PreviewBtn", &EditHeroUnit::RefreshHero);
     preview.transform().setSize({40.0f, 40.0f});
     preview.transform().setLocalPosition({-95.0f, 25.0f, 0.0f});

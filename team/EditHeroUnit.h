@@ -54,7 +54,6 @@ class MultiHeroUnits : public Velmo::Engine::Component {
 public:
     using HeroPtr = EditHeroUnit::HeroPtr;
     using CellAction = std::function<void(EditHeroUnit&)>;
-    static constexpr float CellX = 119.5f;
 
     Velmo::Engine::AssetRef<EditHeroUnit> EditHeroUnitPrefab{"MultiHeroUnits.EditHeroUnitPrefab"};
     // The row's cells, copied from the cell template as the row is first filled.

@@ -238,8 +238,11 @@ void BuildSupportHeroObj(SceneObject& root) {
     b.image("HeroPart/DetailInfo/DetailInfoBackground", &SupportHeroObj::DetailInfoBackground);
     b.image("HeroPart/DetailInfo/HeroElement", &SupportHeroObj::DetailHeroElement);
     b.image("HeroPart/DetailInfo/HeroRank", &SupportHeroObj::DetailHeroRank);
-    b.image("HeroPart/DetailInfo/DetailStyleA", &SupportHeroObj::DetailStyleA);
-    b.image("HeroPart/DetailInfo/DetailStyleB", &SupportHeroObj::DetailStyleB);
+    // The style icons draw style A chosen until a hero fills them.
+    b.image("HeroPart/DetailInfo/DetailStyleA", &SupportHeroObj::DetailStyleA).sprite =
+        card.StyleAtlas->getSprite("Attack");
+    b.image("HeroPart/DetailInfo/DetailStyleB", &SupportHeroObj::DetailStyleB).sprite =
+        card.StyleAtlas->getSprite("Attack_Dark");
     b.button("HeroPart/DetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) {
         w.ClickStyle(true);
     });
@@ -251,8 +254,8 @@ void BuildSupportHeroObj(SceneObject& root) {
     b.label("HeroPart/DetailInfo/DetailHeroAtk", &SupportHeroObj::DetailHeroAtk);
     b.label("HeroPart/DetailInfo/DetailHeroSpeed", &SupportHeroObj::DetailHeroSpeed);
     b.label("HeroPart/DetailInfo/DetailHeroCost", &SupportHeroObj::DetailHeroCost);
-    b.image("HeroPart/Info/StyleA", &SupportHeroObj::StyleA);
-    b.image("HeroPart/Info/StyleB", &SupportHeroObj::StyleB);
+    b.image("HeroPart/Info/StyleA", &SupportHeroObj::StyleA).sprite = card.StyleAtlas->getSprite("Attack");
+    b.image("HeroPart/Info/StyleB", &SupportHeroObj::StyleB).sprite = card.StyleAtlas->getSprite("Attack_Dark");
     b.button("HeroPart/Info/StyleA", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) { w.ClickStyle(true); });
     b.button("HeroPart/Info/StyleB", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) { w.ClickStyle(false); });
     b.label("HeroPart/Info/HeroLevel", &SupportHeroObj::HeroLevel);

@@ -318,8 +318,11 @@ void BuildTeamHero(SceneObject& root) {
     b.image("HeroPart/HeroInfo/HeroElement", &TeamHero::HeroElement);
     b.image("HeroPart/HeroInfo/HeroRank", &TeamHero::HeroRank);
     b.image("HeroPart/HeroDetailInfo/DetailInfoBackground", &TeamHero::DetailInfoBackground);
-    b.image("HeroPart/HeroDetailInfo/DetailStyleA", &TeamHero::DetailStyleA);
-    b.image("HeroPart/HeroDetailInfo/DetailStyleB", &TeamHero::DetailStyleB);
+    // The style icons draw style A chosen until a hero fills them.
+    b.image("HeroPart/HeroDetailInfo/DetailStyleA", &TeamHero::DetailStyleA).sprite =
+        slot.StyleAtlas->getSprite("Attack");
+    b.image("HeroPart/HeroDetailInfo/DetailStyleB", &TeamHero::DetailStyleB).sprite =
+        slot.StyleAtlas->getSprite("Attack_Dark");
     b.button("HeroPart/HeroDetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](TeamHero& w) {
         w.ClickStyle(true);
     });
@@ -342,8 +345,8 @@ void BuildTeamHero(SceneObject& root) {
     b.object("SupportPart", &TeamHero::SupportPart);
     b.image("Background", &TeamHero::Background);
     b.image("PosPic", &TeamHero::PosPic).sprite = slot.ForwardPic.value();
-    b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA);
-    b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB);
+    b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA).sprite = slot.StyleAtlas->getSprite("Attack");
+    b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB).sprite = slot.StyleAtlas->getSprite("Attack_Dark");
     b.button("HeroPart/HeroInfo/StyleA", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(true); });
     b.button("HeroPart/HeroInfo/StyleB", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(false); });
     b.label("HeroPart/HeroInfo/HeroLevel", &TeamHero::HeroLevel, "");

@@ -13,6 +13,7 @@
 
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
+#include "engine/Input/HitTest.h"
 #include "engine/UI/Pointer.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
@@ -117,6 +118,7 @@ protected:
         for (uint32_t id : {1u, 2u}) {
             auto style = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
             style->Id = id;
+            style->Style = id == 1 ? GameCore::BattleSystem::StyleType::ATTACK : GameCore::BattleSystem::StyleType::GUARD;
             AddRow(settings.BattleStyle, style);
         }
         for (uint32_t level = 1; level <= 21; ++level) {
@@ -371,6 +373,35 @@ TEST_F(EditTeamSelectWndTest, AnEmptySlotPutsTheCursorOnTheFirstHeroBehindTheTak
     EXPECT_FALSE(MaskUp());
     m_Clock.frames(3);
     EXPECT_EQ(m_FramePaths.size(), 8u);
+}
+
+TEST_F(EditTeamSelectWndTest, ARowsTwoCellsShareTheListsWidthSideBySideWithTheirPreviewMarksInside) {
+    Own({{1, 4001, 3}, {2, 4002, 1}, {3, 4003, 2}});
+    EditTeamSelectWnd& wnd = OpenTeam(TeamOf({{0, Id(1)}, {3, Guid()}}), Guid());
+    ASSERT_TRUE(wnd.Scroller);
+    const auto list = Engine::HitTest::RectOf(wnd.Scroller->sceneObject());
+    ASSERT_TRUE(list && list->hasArea());
+    const auto within = [](const Engine::ScreenRect& inner, const Engine::ScreenRect& outer) {
+        return inner.min.x >= outer.min.x - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
+               inner.min.y >= outer.min.y - 0.5f && inner.max.y <= outer.max.y + 0.5f;
+    };
+    for (int32_t row : {0, 1}) {
+        const auto left = Engine::HitTest::RectOf(Cell(wnd, row, 0).sceneObject());
+        const auto right = Engine::HitTest::RectOf(Cell(wnd, row, 1).sceneObject());
+        ASSERT_TRUE(left && right) << "row " << row;
+        EXPECT_TRUE(within(*left, *list)) << "row " << row;
+        EXPECT_TRUE(within(*right, *list)) << "row " << row;
+        EXPECT_LE(left->max.x, right->min.x + 0.5f) << "row " << row << ": the cells overlap";
+        EXPECT_GT(left->max.x - left->min.x, (list->max.x - list->min.x) * 0.4f) << "row " << row;
+    }
+    // The second row's first cell shows a hero, and its preview mark takes a tap inside the cell.
+    EditHeroUnit& cell = Cell(wnd, 1, 0);
+    Engine::SceneObject* preview = cell.sceneObject().find("HeroInfo/PreviewBtn");
+    ASSERT_NE(preview, nullptr);
+    const auto mark = Engine::HitTest::RectOf(*preview);
+    ASSERT_TRUE(mark && mark->hasArea());
+    EXPECT_TRUE(within(*mark, *Engine::HitTest::RectOf(cell.sceneObject())));
+    EXPECT_EQ(Engine::HitTest::At(m_Scene, mark->centre()), preview);
 }
 
 TEST_F(EditTeamSelectWndTest, TakingOffTheTeamsOnlyHeroAlertsAndSendsNothing) {

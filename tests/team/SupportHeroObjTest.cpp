@@ -11,6 +11,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/Canvas.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "tests/app/GameDataRows.h"
@@ -39,7 +40,17 @@ protected:
         row->Id = 6001;
         row->SubGroupID = 700;
         row->Element = GameCore::HeroSystem::Element::FIRE;
+        row->StyleA = 1;
+        row->StyleB = 2;
         AddRow(GData::Settings().Hero, row);
+        // Every hero of the tables has its two battle styles.
+        for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
+                                 std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
+            auto styleRow = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+            styleRow->Id = id;
+            styleRow->Style = style;
+            AddRow(GData::Settings().BattleStyle, styleRow);
+        }
         auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
         book->Id = 700;
         book->BodyX = -3.0f;

@@ -64,7 +64,17 @@ protected:
             row->Id = id;
             row->SubGroupID = book;
             row->Element = GameCore::HeroSystem::Element::FIRE;
+            row->StyleA = 1;
+            row->StyleB = 2;
             AddRow(GData::Settings().Hero, row);
+        }
+        // Every hero of the tables has its two battle styles.
+        for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
+                                 std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
+            auto styleRow = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+            styleRow->Id = id;
+            styleRow->Style = style;
+            AddRow(GData::Settings().BattleStyle, styleRow);
         }
         for (uint32_t id : {600u, 601u}) {
             auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
