@@ -240,8 +240,11 @@ void DrawCardHeroWnd::UpdateHeroInfo() {
 
 void DrawCardHeroWnd::UpdateStyleInfo() {
     if (!BHero) return;
-    BattleExtensions::SetStylePic(BHero->StyleA(), StyleA.get(), StyleAtlas, IsStyleA ? "{0}" : "{0}_Dark");
-    BattleExtensions::SetStylePic(BHero->StyleB(), StyleB.get(), StyleAtlas, IsStyleA ? "{0}_Dark" : "{0}");
+    // A hero without a style keeps the mark the window was made with.
+    if (const auto* a = BHero->StyleA())
+        BattleExtensions::SetStylePic(a, StyleA.get(), StyleAtlas, IsStyleA ? "{0}" : "{0}_Dark");
+    if (const auto* b = BHero->StyleB())
+        BattleExtensions::SetStylePic(b, StyleB.get(), StyleAtlas, IsStyleA ? "{0}_Dark" : "{0}");
     if (SelectStylePic.size() > 0 && SelectStylePic[0]) SelectStylePic[0]->setActive(IsStyleA);
     if (SelectStylePic.size() > 1 && SelectStylePic[1]) SelectStylePic[1]->setActive(!IsStyleA);
     SetText(HeroHP, std::to_string(BHero->MaxHP()));
@@ -435,6 +438,9 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     std::vector<std::shared_ptr<Sprite>> marks;
     for (std::string& name : styles) marks.push_back(std::make_shared<Sprite>(std::move(name), W::StyleMarkSize));
     w.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(marks));
+    // Before the first hero stands, style A is the chosen one.
+    if (w.StyleA) w.StyleA->sprite = w.StyleAtlas->getSprite("Attack");
+    if (w.StyleB) w.StyleB->sprite = w.StyleAtlas->getSprite("Crit_Dark");
     w.DrawCardHeroAtlas = Atlases::Named("DrawCardHeroAtlas", GachaSprites::RankWords("CardBackground_"));
     root.setActive(false);
 }
