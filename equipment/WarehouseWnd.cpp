@@ -101,6 +101,8 @@ bool RecycleTab(WarehouseWnd::SelectType tab) {
 void BuildCell(SceneObject& cell) {
     using C = WarehouseItem;
     WindowBuilder<C> c(cell);
+    // A cell has a size of its own: its row places it, not a tiling of the row.
+    cell.transform().setSize({C::Size, C::Size});
     c.image("Icon", &C::Icon);
     c.image("Choice", nullptr, "common_item_choice");
     c.object("Choice", &C::Choice).setActive(false);
@@ -142,8 +144,8 @@ void BuildAsset(SceneObject& root) {
 
     RecyclingList& scroller = b.add<RecyclingList>("Main/Scroller", &W::Scroller);
     scroller.vertical = true;
-    scroller.cellSize = {600.0f, W::RowHeight};
-    scroller.transform().setSize({600.0f, 400.0f});
+    scroller.cellSize = {W::RowWidth, W::RowHeight};
+    scroller.transform().setSize({W::RowWidth, 400.0f});
     // The templates stand outside the list, whose children are then only its rows.
     SceneObject& row = b.object("Main/Templates/Row");
     WarehouseItemObj& rowObj = row.addComponent<WarehouseItemObj>();

@@ -41,6 +41,7 @@ class WarehouseWnd;
 class WarehouseItem : public ItemPress {
 public:
     using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
+    static constexpr float Size = 100.0f;
 
     std::shared_ptr<ItemData> m_ItemData;
     const GameCore::ItemSystem::ItemSetting* m_ItemXml = nullptr;
@@ -89,7 +90,12 @@ public:
     static const std::string Path;
     static constexpr int NumberOfCellsPerRow = 5;
     static constexpr float RowHeight = 100.0f;
-    static constexpr float CellSpacing = 119.0f, CellLeft = -50.0f, CellY = 50.0f;
+    static constexpr float RowWidth = 600.0f;
+    // The list places a row by its top-left corner; its cells stand side by side, centred in the
+    // row, so every one lies within the list.
+    static constexpr float CellSpacing = 119.0f,
+                           CellLeft = RowWidth / 2.0f - CellSpacing * (NumberOfCellsPerRow - 1) / 2.0f,
+                           CellY = -RowHeight / 2.0f;
     static constexpr uint32_t DefaultHeroBook = 10099;
     static constexpr float RepeatTime = 0.05f;
     static constexpr uint32_t NoDescriptionText = 2123, MaxAmountText = 2113, SellTitleText = 2124, SellBodyText = 2128,

@@ -434,6 +434,9 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     std::vector<std::shared_ptr<Sprite>> marks;
     for (std::string& name : styles) marks.push_back(std::make_shared<Sprite>(std::move(name), W::StyleMarkSize));
     w.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(marks));
+    // Before the first hero stands, style A is the chosen one.
+    if (w.StyleA) w.StyleA->sprite = w.StyleAtlas->getSprite("Attack");
+    if (w.StyleB) w.StyleB->sprite = w.StyleAtlas->getSprite("Crit_Dark");
     w.DrawCardHeroAtlas = Atlases::Named("DrawCardHeroAtlas", Atlases::RankWords("CardBackground_{0}"));
     root.setActive(false);
 }

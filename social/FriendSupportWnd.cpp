@@ -322,6 +322,11 @@ void BuildFriendSupportWnd(SceneObject& root) {
             std::vector<std::shared_ptr<Sprite>> stylePictures;
             for (auto& style : styles) stylePictures.push_back(std::make_shared<Sprite>(std::move(style), StyleSize));
             cell.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(stylePictures));
+            // Each view's style pair shows a style until a hero's own styles are drawn; A is chosen first.
+            for (auto* image : {&cell.StyleA, &cell.DetailStyleA})
+                if (*image) (*image)->sprite = cell.StyleAtlas->getSprite("Attack");
+            for (auto* image : {&cell.StyleB, &cell.DetailStyleB})
+                if (*image) (*image)->sprite = cell.StyleAtlas->getSprite("Crit_Dark");
             cell.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
         },
         &W::FriendSupportObjTemplate);

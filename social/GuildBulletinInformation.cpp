@@ -402,7 +402,7 @@ void BuildGuildBulletinInformation(SceneObject& root) {
     b.label("CrusadeRankPart/NowRank/Text", &W::NowRankText);
     b.image("CrusadeRankPart/RankDetailBtn", nullptr, "common_arrow_right");
     b.button("CrusadeRankPart/RankDetailBtn", &W::ClickCrusadeRankDetail);
-    b.image("CrusadeBtn", &W::CrusadeBtn);
+    b.image("CrusadeBtn", &W::CrusadeBtn, "guild_btn_crusade");
     b.button("CrusadeBtn", &W::ClickCrusadeBtn);
     b.image("CrusadeBtn/Prompt", nullptr, "common_red_dot");
     b.object("CrusadeBtn/Prompt", &W::Prompt);

@@ -240,6 +240,7 @@ Routine ExploreObj::OpeningPanel() {
     Play(ExploreInfoTweenP.get(), PanelShut, PanelOpen, 0.2f);
     Play(ExploreInfoTweenA.get(), 0.0f, 1.0f, 0.2f);
     co_await WaitForSeconds{0.3f};
+    if (StartBtn) StartBtn->sceneObject().setActive(true);
     Play(StartBtnTweenS.get(), Vector3::zero(), Vector3{1.1f, 1.1f, 1.0f}, 0.2f);
     co_await WaitForSeconds{0.2f};
     Play(StartBtnTweenS.get(), Vector3{1.1f, 1.1f, 1.0f}, Vector3::one(), 0.08f);
@@ -247,6 +248,8 @@ Routine ExploreObj::OpeningPanel() {
 
 void ExploreObj::CloseExploreInfo() {
     IsOpenInfo = false;
+    // A shut panel's start button takes no touches.
+    if (StartBtn) StartBtn->sceneObject().setActive(false);
     Play(ExploreInfoTweenP.get(), PanelOpen, PanelShut, 0.3f);
     Play(ExploreInfoTweenA.get(), 1.0f, 0.0f, 0.3f);
     for (auto& icon : GetItems)
@@ -360,6 +363,8 @@ void BuildExploreObj(SceneObject& root) {
     b.button("ExploreInfo/StartBtn", &ExploreObj::ClickStartBtn, &ExploreObj::StartBtn)
         .transform()
         .setLocalScale(Vector3::zero());
+    // The start button shows once the panel has opened.
+    b.part("ExploreInfo/StartBtn").setActive(false);
     b.bind(&ExploreObj::StartBtnPic, *b.part("ExploreInfo/StartBtn").getComponent<Image>());
     b.add<TweenScale>("ExploreInfo/StartBtn", &ExploreObj::StartBtnTweenS).setEnabled(false);
     b.bindTemplate("Templates/ExploreHeroUnit", BuildExploreHeroUnit, &ExploreObj::ExploreHeroUnitPrefab);

@@ -17,6 +17,7 @@
 #include "app/Stores/IExploreStore.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Input/HitTest.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
@@ -315,9 +316,22 @@ TEST_F(WarehouseWndTest, TabsFilterAndSortByTypeThenIdFiveCellsARow) {
     const auto& cells = rows[2].cell->getComponent<WarehouseItemObj>()->ItemObjs;
     ASSERT_EQ(cells.size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(cells[i]->transform().localPosition().x, 119.0f * i - 50.0f);
-        EXPECT_EQ(cells[i]->transform().localPosition().y, 50.0f);
+        EXPECT_EQ(cells[i]->transform().localPosition().x - cells[0]->transform().localPosition().x, 119.0f * i);
         EXPECT_EQ(cells[i]->sceneObject().activeSelf(), i == 0);
+    }
+    // A full row's five cells all lie within their row and across the list, where a finger reaches them.
+    const auto list = Engine::HitTest::RectOf(w.Scroller->sceneObject());
+    ASSERT_TRUE(list);
+    const auto row = Engine::HitTest::RectOf(*rows[0].cell);
+    ASSERT_TRUE(row);
+    const auto& full = rows[0].cell->getComponent<WarehouseItemObj>()->ItemObjs;
+    for (size_t i = 0; i < full.size(); ++i) {
+        const auto cell = Engine::HitTest::RectOf(full[i]->sceneObject());
+        ASSERT_TRUE(cell) << i;
+        EXPECT_GE(cell->min.x, list->min.x) << i;
+        EXPECT_LE(cell->max.x, list->max.x) << i;
+        EXPECT_GE(cell->min.y, row->min.y) << i;
+        EXPECT_LE(cell->max.y, row->max.y) << i;
     }
 
     const std::map<Tab, std::vector<uint32_t>> tabs = {{Tab::Badge, {30, 31}},

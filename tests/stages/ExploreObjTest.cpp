@@ -141,16 +141,21 @@ TEST_F(ExploreObjTest, OpeningGivesThreeEmptySlotsCountsTheRewardsAndASecondTapC
     const float xs[] = {-250.0f, -50.0f, 150.0f};
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(m_Card->ExploreHeros[i]->transform().localPosition().x, xs[i]);
     EXPECT_TRUE(StartGray());
+    // The start button takes touches only while the panel stands open.
+    const auto startShown = [this] { return ObjectAt(*m_Card, "ExploreInfo/StartBtn").activeSelf(); };
+    EXPECT_FALSE(startShown());
     m_Card->OpenExploreInfo();
     m_Clock.advance(0.8f);
     EXPECT_EQ(LabelAt(*m_Card, "GetItems/Item0/ItemAmount"), "2");
     EXPECT_FLOAT_EQ(ObjectAt(*m_Card, "ExploreInfo").transform().localPosition().y, 2.0f);
+    EXPECT_TRUE(startShown());
 
     m_Card->ClickObj();
     EXPECT_EQ(m_Closed, 1);
     EXPECT_FALSE(m_Card->IsOpenInfo);
     m_Card->CloseExploreInfo();
     EXPECT_EQ(LabelAt(*m_Card, "GetItems/Item0/ItemAmount"), "");
+    EXPECT_FALSE(startShown());
 }
 
 TEST_F(ExploreObjTest, WhileTheTeamIsAwayATapShowsTheRunningExpedition) {
