@@ -1,5 +1,8 @@
 #include "battle/BattleExtensions.h"
 
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+
 #include "app/GData.h"
 #include "app/Managers/Character.h"
 #include "battle/DefenderInfo.h"
@@ -23,6 +26,9 @@ void BattleExtensions::SetStylePic(const BattleStyleSetting* style, Velmo::Engin
                                    const std::shared_ptr<Velmo::Engine::SpriteAtlas>& atlas, const std::string& format) {
     if (!image || !atlas) return;
     const std::string_view word = Atlases::StyleWord(style ? style->Style : StyleType::NONE);
+    // A style the hero lacks shows nothing and is nothing to choose.
+    if (auto* button = image->sceneObject().getComponent<Velmo::Engine::Button>())
+        button->setInteractable(!word.empty());
     if (word.empty()) {
         image->sprite = nullptr;
         return;

@@ -508,6 +508,7 @@ void BuildBuyPointWnd(SceneObject& root) {
     for (const auto& [path, click, title] :
          {std::tuple{"Panel/PrecautionsBtn", &W::ClickPrecautionsBtn, W::NoticeTitle},
           std::tuple{"Panel/PrecautionsBtn2", &W::ClickPrecautionsBtn2, W::Notice2Title}}) {
+        b.image(path, nullptr, "shop_notice_btn");
         b.button(path, click);
         Kit::Text(b, std::string(path) + "/Word", title);
     }

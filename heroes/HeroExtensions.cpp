@@ -1,5 +1,8 @@
 #include "heroes/HeroExtensions.h"
 
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -64,6 +67,9 @@ void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo:
                  const AtlasPtr& atlas, std::string_view format) {
     if (!image || !atlas) return;
     const std::string_view word = style ? StyleWord(style->Style) : std::string_view();
+    // A style the hero lacks shows nothing and is nothing to choose.
+    if (auto* button = image->sceneObject().getComponent<Velmo::Engine::Button>())
+        button->setInteractable(!word.empty());
     if (word.empty()) {
         image->sprite = nullptr;
         return;

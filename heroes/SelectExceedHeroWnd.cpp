@@ -75,6 +75,7 @@ void BuildSelectExceedHeroWndAsset(SceneObject& root) {
             mark.setActive(false);
             c.append(&SelectExceedHero::ExceedPics, mark);
         }
+        c.image("ExceedBtn", nullptr, "hero_exceed_bg");
         c.button("ExceedBtn", &SelectExceedHero::ClickExceed);
         // The cover darkens the whole cell and lets touches through: a hero at its highest level
         // can still be chosen, and its marks still open the exceed table.

@@ -509,8 +509,9 @@ void BuildGuildWnd(SceneObject& root) {
     b.object("MainPart", &W::MainPart);
     // The pages stand in the member's view only: without a guild the lobby has the screen.
     b.object("MainPart/TopArea", &W::TopArea);
-    // A tab: its button and its caption.
+    // A tab: its picture, its button and its caption.
     const auto tab = [&b](const std::string& path, void (W::*click)(), uint32_t caption) -> Button& {
+        b.image(path, nullptr, "guild_tab");
         Button& button = b.button(path, click);
         Kit::Caption(b, path, caption);
         return button;
