@@ -44,13 +44,7 @@ protected:
         row->StyleB = 2;
         AddRow(GData::Settings().Hero, row);
         // Every hero of the tables has its two battle styles.
-        for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
-                                 std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
-            auto styleRow = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
-            styleRow->Id = id;
-            styleRow->Style = style;
-            AddRow(GData::Settings().BattleStyle, styleRow);
-        }
+        AddStyleRows({{1u, GameCore::BattleSystem::StyleType::ATTACK}, {2u, GameCore::BattleSystem::StyleType::GUARD}});
         auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
         book->Id = 700;
         book->BodyX = -3.0f;

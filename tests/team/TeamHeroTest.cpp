@@ -69,13 +69,7 @@ protected:
             AddRow(GData::Settings().Hero, row);
         }
         // Every hero of the tables has its two battle styles.
-        for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
-                                 std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
-            auto styleRow = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
-            styleRow->Id = id;
-            styleRow->Style = style;
-            AddRow(GData::Settings().BattleStyle, styleRow);
-        }
+        AddStyleRows({{1u, GameCore::BattleSystem::StyleType::ATTACK}, {2u, GameCore::BattleSystem::StyleType::GUARD}});
         for (uint32_t id : {600u, 601u}) {
             auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
             book->Id = id;
@@ -286,13 +280,7 @@ protected:
         auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
         book->Id = 602;
         AddRow(GData::Settings().HeroBook, book);
-        for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
-                                 std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
-            auto styleRow = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
-            styleRow->Id = id;
-            styleRow->Style = style;
-            AddRow(GData::Settings().BattleStyle, styleRow);
-        }
+        AddStyleRows({{1u, GameCore::BattleSystem::StyleType::ATTACK}, {2u, GameCore::BattleSystem::StyleType::GUARD}});
     }
     static TeamHeroes::BattleHeroPtr Hero(bool own) {
         auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(
