@@ -458,8 +458,10 @@ void BuildHeroSelectList(SceneObject& root) {
     b.button("HomeBtn", &HeroSelectList::ClickHomeBtn, &HeroSelectList::HomeBtn);
     b.bind(&HeroSelectList::HomeBtnPic, *b.object("HomeBtn").getComponent<Image>());
     b.label("SortText", &HeroSelectList::SortText);
+    b.image("LeftArrow", nullptr, "common_arrow_left");
     b.button("LeftArrow", nullptr).onClick.bind(list, [](HeroSelectList& l) { l.ClickArrow(false); });
     b.bind(&HeroSelectList::LeftArrow, b.object("LeftArrow"));
+    b.image("RightArrow", nullptr, "common_arrow_right");
     b.button("RightArrow", nullptr).onClick.bind(list, [](HeroSelectList& l) { l.ClickArrow(true); });
     b.bind(&HeroSelectList::RightArrow, b.object("RightArrow"));
     b.image("OpenSelectBtn", nullptr, "hero_filter_btn");

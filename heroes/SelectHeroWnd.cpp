@@ -13,6 +13,7 @@
 #include "ui/Atlases/Atlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/PictureButton.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
 
@@ -191,9 +192,11 @@ void BuildSelectHeroWnd(SceneObject& root) {
     b.label("SortBtn/SortText", &SelectHeroWnd::SortText);
     b.button("ReverseBtn", &SelectHeroWnd::ClickReverseBtn);
     b.object("ReverseBtn/ReversePic", &SelectHeroWnd::ReversePic);
+    b.image("LeftArrow", nullptr, "common_arrow_left");
     b.button("LeftArrow", nullptr).onClick.bind(wnd, [](SelectHeroWnd& w) { w.ClickArrow(false); });
+    b.image("RightArrow", nullptr, "common_arrow_right");
     b.button("RightArrow", nullptr).onClick.bind(wnd, [](SelectHeroWnd& w) { w.ClickArrow(true); });
-    b.button("BackBtn", &SelectHeroWnd::ClickBackBtn);
+    Kit::PictureButton(b, "BackBtn", &SelectHeroWnd::ClickBackBtn, "common_btn_back");
 
     RecyclingList& scroller = b.add<RecyclingList>("Scroller", &SelectHeroWnd::Scroller);
     scroller.vertical = false;
