@@ -431,9 +431,7 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     w.ElementAtlas = Atlases::Elements("ElementAtlas");
     w.RankAtlas = Atlases::Ranks("RankAtlas");
     std::vector<std::string> styles = Atlases::Join({Atlases::StyleWords(), Atlases::StyleWords("{0}_Dark")});
-    std::vector<std::shared_ptr<Sprite>> marks;
-    for (std::string& name : styles) marks.push_back(std::make_shared<Sprite>(std::move(name), W::StyleMarkSize));
-    w.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(marks));
+    w.StyleAtlas = Atlases::Named("StyleAtlas", std::move(styles), W::StyleMarkSize);
     // Before the first hero stands, style A is the chosen one.
     if (w.StyleA) w.StyleA->sprite = w.StyleAtlas->getSprite("Attack");
     if (w.StyleB) w.StyleB->sprite = w.StyleAtlas->getSprite("Crit_Dark");

@@ -500,10 +500,10 @@ void BuildDrawCardShow(SceneObject& root) {
     b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);
     b.bindTemplate("Templates/ExceedAni", BuildExceedAni, &W::ExceedAniPrefab);
     b.bindTemplate("Templates/CoinInfo", BuildCoinInfo, &W::CoinInfoPrefab);
-    b.window().DrawCardShowAtlas = Atlases::FromTables("DrawCardShowAtlas", GachaSprites::PayingItems,
-                                                       {"Draw_Btn_One", "Draw_Btn_Ten", "MoneyIcon", "PointIcon"});
     // The again-draw button is sized to its picture: the sheet's pictures have the button art's size.
-    b.window().DrawCardShowAtlas->setPlaceholderSize(W::AgainDrawBtnSize);
+    b.window().DrawCardShowAtlas =
+        Atlases::FromTables("DrawCardShowAtlas", GachaSprites::PayingItems,
+                            {"Draw_Btn_One", "Draw_Btn_Ten", "MoneyIcon", "PointIcon"}, W::AgainDrawBtnSize);
     b.window().ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
     root.setActive(false);
 }

@@ -43,14 +43,11 @@ void BuildShopItem(SceneObject& root) {
     W& w = b.window();
     w.ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
     // The entry's icon is what a finger taps to buy: its sprites stand for icon art of its size.
-    const auto sized = [](Atlases::AtlasPtr atlas) {
-        atlas->setPlaceholderSize({128.0f, 128.0f});
-        return atlas;
-    };
-    w.ItemAtlas = sized(Atlases::ItemIcons("ItemAtlas", "Item"));
-    w.BadgeAtlas = sized(Atlases::ItemIcons("BadgeAtlas", "Badge"));
-    w.CrystalAtlas = sized(Atlases::ItemIcons("CrystalAtlas", "Crystal"));
-    w.HeroAtlas = sized(Atlases::HeroItemIcons("HeroAtlas"));
+    constexpr Velmo::Engine::Vector2 iconSize{128.0f, 128.0f};
+    w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item", iconSize);
+    w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge", iconSize);
+    w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal", iconSize);
+    w.HeroAtlas = Atlases::HeroItemIcons("HeroAtlas", iconSize);
 }
 
 void BuildMultiShopItem(SceneObject& root) {

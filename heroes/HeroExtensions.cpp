@@ -90,9 +90,7 @@ void SetRankPic(RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atla
 }
 
 AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size) {
-    std::vector<std::shared_ptr<Velmo::Engine::Sprite>> list;
-    for (const std::string& sprite : sprites) list.push_back(std::make_shared<Velmo::Engine::Sprite>(sprite, size));
-    return std::make_shared<Velmo::Engine::SpriteAtlas>(std::move(name), std::move(list));
+    return Atlases::Named(std::move(name), sprites, size);
 }
 
 void GiveCostSlot(CostItemObj& slot) {

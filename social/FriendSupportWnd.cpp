@@ -319,9 +319,7 @@ void BuildFriendSupportWnd(SceneObject& root) {
             // A style's picture, and its dark look while the other style is chosen.
             std::vector<std::string> styles = Atlases::Join({Atlases::StyleWords(), Atlases::StyleWords("{0}_Dark")});
             // A style picture is a button sized to its sprite: the placeholders carry the art's size.
-            std::vector<std::shared_ptr<Sprite>> stylePictures;
-            for (auto& style : styles) stylePictures.push_back(std::make_shared<Sprite>(std::move(style), StyleSize));
-            cell.StyleAtlas = std::make_shared<SpriteAtlas>("StyleAtlas", std::move(stylePictures));
+            cell.StyleAtlas = Atlases::Named("StyleAtlas", std::move(styles), StyleSize);
             // Each view's style pair shows a style until a hero's own styles are drawn; A is chosen first.
             for (auto* image : {&cell.StyleA, &cell.DetailStyleA})
                 if (*image) (*image)->sprite = cell.StyleAtlas->getSprite("Attack");

@@ -2,6 +2,7 @@
 
 #include "engine/Console.h"
 #include "engine/Input/HitTest.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -11,6 +12,7 @@
 #include "engine/UI/ScrollRect.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace Velmo::Engine::AssetAudit {
@@ -138,6 +140,40 @@ void CheckShown(const SceneObject& root) {
 void Clear() {
     std::lock_guard lock(g_Mutex);
     g_Reports.clear();
+}
+
+namespace {
+
+thread_local Building* t_Building = nullptr;
+std::atomic<bool> g_CheckAtlasNames{false};
+
+}  // namespace
+
+Building::Building(std::string path) : m_Path(std::move(path)), m_Outer(t_Building) { t_Building = this; }
+
+Building::~Building() { t_Building = m_Outer; }
+
+void NoteAtlas(const SpriteAtlas* atlas) {
+    if (!t_Building || !atlas) return;
+    auto& atlases = t_Building->m_Atlases;
+    if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
+}
+
+void CheckAtlasNames(bool on) { g_CheckAtlasNames = on; }
+
+void Building::check() const {
+    if (!g_CheckAtlasNames) return;
+    std::vector<std::string_view> reported;
+    for (auto a = m_Atlases.begin(); a != m_Atlases.end(); ++a) {
+        const std::string& name = (*a)->name();
+        if (std::find(reported.begin(), reported.end(), name) != reported.end()) continue;
+        if (std::none_of(a + 1, m_Atlases.end(), [&](const SpriteAtlas* other) { return other->name() == name; }))
+            continue;
+        reported.push_back(name);
+        std::string gap = "two atlases share a name: ";
+        gap.append(m_Path).append(": ").append(name);
+        Report(gap);
+    }
 }
 
 }  // namespace Velmo::Engine::AssetAudit

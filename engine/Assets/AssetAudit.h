@@ -9,7 +9,8 @@
 
 namespace Velmo::Engine {
 class SceneObject;
-}
+class SpriteAtlas;
+}  // namespace Velmo::Engine
 
 namespace Velmo::Engine::AssetAudit {
 
@@ -27,5 +28,28 @@ std::string PartName(const SceneObject& object);
 void CheckShown(const SceneObject& root);
 // Forgets the gaps recorded so far (a test that provokes one on purpose).
 void Clear();
+
+// While one lives, the atlases this thread puts into asset fields (set by an asset line or copied
+// with a part) belong to the asset `path` names; a nested build has its own. An atlas's reports
+// name it alone, so two different atlases of one name in one asset are reported by check(), once
+// per name: "two atlases share a name: <asset>: <atlas>".
+class Building {
+public:
+    explicit Building(std::string path);
+    ~Building();
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+    void check() const;
+
+private:
+    std::string m_Path;
+    std::vector<const SpriteAtlas*> m_Atlases;
+    Building* m_Outer;
+    friend void NoteAtlas(const SpriteAtlas* atlas);
+};
+// Whether Building::check reports (off until every registered asset's atlases have names of their own).
+void CheckAtlasNames(bool on);
+// Notes an atlas put into an asset field for the asset being built on this thread, if any.
+void NoteAtlas(const SpriteAtlas* atlas);
 
 }  // namespace Velmo::Engine::AssetAudit

@@ -117,7 +117,11 @@ std::shared_ptr<Asset> AssetCatalogue::load(std::string_view path) {
     // Built outside the lock: a builder may load other assets (nested templates).
     auto root = SceneObject::createDetached(assetNameOf(path));
     root->setAssetPath(std::string(path));
-    builder(*root);
+    {
+        AssetAudit::Building building{std::string(path)};
+        builder(*root);
+        building.check();
+    }
     AuditTemplate(*root);
     auto prefab = std::make_shared<Prefab>(assetNameOf(path), std::move(root));
     std::lock_guard lock(m_Mutex);

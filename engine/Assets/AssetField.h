@@ -15,21 +15,26 @@ namespace Velmo::Engine {
 
 enum class AssetNeed { Required, Optional };
 
+class SpriteAtlas;
+
 template <class T>
 class AssetField {
 public:
     explicit AssetField(const char* name, AssetNeed need = AssetNeed::Required)
         : m_Name(name), m_Optional(need == AssetNeed::Optional) {}
+    // A copy of a part (a nested asset's copied in) holds that asset's atlases, not the builder's.
     AssetField(const AssetField&) = default;
     // Takes the other's value and whether it was set; keeps its own name.
     AssetField& operator=(const AssetField& other) {
         m_Value = other.m_Value;
         m_Set = other.m_Set;
+        noteBuilt();
         return *this;
     }
     AssetField& operator=(std::shared_ptr<T> value) {
         m_Value = std::move(value);
         m_Set = true;
+        noteBuilt();
         return *this;
     }
     template <class U>
@@ -55,6 +60,11 @@ public:
     const char* name() const { return m_Name; }
 
 private:
+    // An atlas set while an asset is built belongs to it (AssetAudit::Building).
+    void noteBuilt() const {
+        if constexpr (std::is_same_v<T, SpriteAtlas>) AssetAudit::NoteAtlas(m_Value.get());
+    }
+
     const char* m_Name;
     bool m_Optional;
     bool m_Set = false;

@@ -9,11 +9,7 @@ std::shared_ptr<Sprite> SpriteAtlas::find(std::string_view name, bool& known) co
     for (const auto& sprite : m_Sprites)
         if (sprite->name() == name) return sprite;
     if (!m_Holds) return nullptr;
-    {
-        // A name asked before is answered without asking the lookup again.
-        std::lock_guard lock(m_Mutex);
-        if (auto it = m_Made.find(name); it != m_Made.end()) return it->second;
-    }
+    // The lookup is asked every time (the names it gives may change); a name keeps one sprite.
     const std::optional<bool> holds = m_Holds(name);
     if (!holds) known = false;
     if (!holds.value_or(false)) return nullptr;

@@ -211,6 +211,51 @@ TEST_F(AssetAuditTest, AnAssetIsSeenAsAPlayerSeesIt) {
     AssetCatalogue::instance().remove("GUI/Test/Sheet");
 }
 
+class Slots : public Component {
+public:
+    AssetField<SpriteAtlas> RankAtlas{"Slots.RankAtlas"};
+    AssetField<SpriteAtlas> FrameAtlas{"Slots.FrameAtlas"};
+    AssetField<SpriteAtlas> ElementAtlas{"Slots.ElementAtlas"};
+};
+
+std::shared_ptr<SpriteAtlas> Atlas(const char* name) {
+    return std::make_shared<SpriteAtlas>(name, std::vector<std::shared_ptr<Sprite>>{});
+}
+
+// A missing sprite is reported by the atlas's name alone, so one asset's atlases need names of
+// their own; the same atlas in many fields, a nested asset's own and one set at run time are not
+// the asset's second atlas of a name.
+TEST_F(AssetAuditTest, TwoAtlasesOfOneNameInOneAssetAreReportedOnce) {
+    AssetAudit::CheckAtlasNames(true);
+    const AssetRegistration inner("GUI/Test/Inner", [](SceneObject& root) {
+        Slots& slots = root.addComponent<Slots>();
+        slots.RankAtlas = Atlas("RankAtlas");
+        slots.FrameAtlas = Atlas("RankAtlas");
+    });
+    const AssetRegistration outer("GUI/Test/Outer", [](SceneObject& root) {
+        ASSERT_TRUE(AssetCatalogue::instance().load<Prefab>("GUI/Test/Inner"));
+        const auto shared = Atlas("RankAtlas");
+        Slots& first = root.addComponent<Slots>();
+        first.RankAtlas = shared;
+        first.FrameAtlas = shared;
+        first.ElementAtlas = Atlas("ElementAtlas");
+        Slots& second = root.createChild("Second").addComponent<Slots>();
+        second.RankAtlas = Atlas("RankAtlas");
+        second.FrameAtlas = Atlas("RankAtlas");
+        second.ElementAtlas = first.ElementAtlas;
+    });
+    auto prefab = AssetCatalogue::instance().load<Prefab>("GUI/Test/Outer");
+    ASSERT_TRUE(prefab);
+    Scene scene;
+    scene.instantiate(*prefab->component<Slots>(), nullptr).ElementAtlas = Atlas("ElementAtlas");
+
+    EXPECT_THAT(AssetAudit::Reports(), ElementsAre("two atlases share a name: GUI/Test/Inner: RankAtlas",
+                                                   "two atlases share a name: GUI/Test/Outer: RankAtlas"));
+    AssetCatalogue::instance().remove("GUI/Test/Outer");
+    AssetCatalogue::instance().remove("GUI/Test/Inner");
+    AssetAudit::CheckAtlasNames(false);
+}
+
 TEST_F(AssetAuditTest, AnEffectPlayedWithNothingToDrawIsReported) {
     auto root = SceneObject::createDetached("Fx");
     root->setAssetPath("GUI/Test/Fx");

@@ -170,5 +170,61 @@ TEST_F(AtlasesTest, EachTableBackedAtlasHoldsItsOwnColumn) {
     Engine::AssetAudit::Clear();
 }
 
+void NoNames(const GameCore::GameSettingContext&, std::vector<std::string>&) {}
+
+// One asset's cells ask for their atlases one by one; an atlas of the same name and contents is
+// one object, so a report by its name means one atlas. Any other contents are another atlas.
+TEST_F(AtlasesTest, AtlasesOfOneNameAndContentsAreOne) {
+    const Engine::Vector2 wide{240.0f, 90.0f};
+    const auto noNames = [](const GameCore::GameSettingContext&, std::vector<std::string>&) {};
+    const struct {
+        const char* kind;
+        Atlases::AtlasPtr first, second;
+        bool same;
+    } cases[] = {
+        {"named", Atlases::Named("RankAtlas", {"N", "R"}), Atlases::Named("RankAtlas", {"N", "R"}), true},
+        {"named, other sprites", Atlases::Named("RankAtlas", {"N", "R"}), Atlases::Named("RankAtlas", {"1", "2"}), false},
+        {"named, other name", Atlases::Named("RankAtlas", {"N"}), Atlases::Named("FrameAtlas", {"N"}), false},
+        {"named, other cell", Atlases::Named("RankAtlas", {"N"}), Atlases::Named("RankAtlas", {"N"}, wide), false},
+        {"from a table column", Atlases::HeroIcons("HeroIconAtlas"), Atlases::HeroIcons("HeroIconAtlas"), true},
+        {"from two columns", Atlases::HeroIcons("HeroIconAtlas"),
+         Atlases::FromTables("HeroIconAtlas", Atlases::Columns::HeroBooks), false},
+        {"from tables, other extra names", Atlases::FromTables("CoinAtlas", NoNames, {"Money"}),
+         Atlases::FromTables("CoinAtlas", NoNames, {"Point"}), false},
+        {"item folder", Atlases::ItemIcons("ItemAtlas", "Item"), Atlases::ItemIcons("ItemAtlas", "Item"), true},
+        {"other item folder", Atlases::ItemIcons("ItemAtlas", "Item"), Atlases::ItemIcons("ItemAtlas", "Badge"), false},
+        {"item folder, other cell", Atlases::ItemIcons("ItemAtlas", "Item"),
+         Atlases::ItemIcons("ItemAtlas", "Item", wide), false},
+        {"a collector that is no plain function", Atlases::FromTables("CoinAtlas", noNames),
+         Atlases::FromTables("CoinAtlas", noNames), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.first == c.second, c.same);
+    }
+}
+
+// An atlas shared across loads of the tables holds the names of the tables loaded now: a row
+// gone since is no picture any more.
+TEST_F(AtlasesTest, ASharedAtlasFollowsTheTablesLoadedNow) {
+    auto hero = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+    hero->Id = 1;
+    hero->SubGroupID = 301;
+    Add(m_Settings.Hero, hero);
+    m_Host.TextTable = &m_Settings;
+    Atlases::TablesLoaded();
+    ASSERT_NE(Atlases::HeroIcons("HeroIconAtlas")->getSprite("301"), nullptr);
+
+    GameCore::GameSettingContext reloaded{GameCore::GameSettingContext::ClientOptions()};
+    hero->SubGroupID = 302;
+    Add(reloaded.Hero, hero);
+    m_Host.TextTable = &reloaded;
+    Atlases::TablesLoaded();
+    EXPECT_EQ(Atlases::HeroIcons("HeroIconAtlas")->getSprite("301"), nullptr);
+    EXPECT_NE(Atlases::HeroIcons("HeroIconAtlas")->getSprite("302"), nullptr);
+    m_Host.TextTable = &m_Settings;
+    Engine::AssetAudit::Clear();
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -22,11 +24,38 @@ using namespace Velmo::Engine;
 
 namespace Atlases {
 
+namespace {
+
+// The atlases made so far, by what they were made from: one per name and contents.
+AtlasPtr Shared(std::string key, const std::function<AtlasPtr()>& make) {
+    static std::mutex mutex;
+    static std::map<std::string, AtlasPtr, std::less<>> made;
+    std::lock_guard lock(mutex);
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(std::move(key), make()).first;
+    return it->second;
+}
+
+// A key of the parts an atlas is made from; each part ends in a byte no name holds.
+std::string Key(std::initializer_list<std::string_view> parts, const std::vector<std::string>& list, Vector2 size) {
+    std::string key;
+    for (std::string_view part : parts) key.append(part).push_back('\x1f');
+    for (const std::string& name : list) key.append(name).push_back('\x1e');
+    key.append(std::to_string(size.x)).push_back('x');
+    key.append(std::to_string(size.y));
+    return key;
+}
+
+}  // namespace
+
 AtlasPtr Named(std::string name, std::vector<std::string> sprites, Vector2 cellSize) {
-    std::vector<std::shared_ptr<Sprite>> list;
-    list.reserve(sprites.size());
-    for (auto& s : sprites) list.push_back(Sprite::Placeholder(std::move(s), cellSize));
-    return std::make_shared<SpriteAtlas>(std::move(name), std::move(list));
+    std::string key = Key({"named", name}, sprites, cellSize);
+    return Shared(std::move(key), [&] {
+        std::vector<std::shared_ptr<Sprite>> list;
+        list.reserve(sprites.size());
+        for (const auto& s : sprites) list.push_back(Sprite::Placeholder(s, cellSize));
+        return std::make_shared<SpriteAtlas>(std::move(name), std::move(list));
+    });
 }
 
 namespace {
@@ -70,39 +99,73 @@ private:
 
 void TablesLoaded() { ++g_TablesGeneration; }
 
-AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra) {
+namespace {
+
+AtlasPtr MakeFromTables(std::string name, Collect collect, std::vector<std::string> extra, Vector2 cellSize) {
     auto names = std::make_shared<TableNames>(std::move(collect));
-    return std::make_shared<SpriteAtlas>(std::move(name),
-                                         [names = std::move(names), extra = std::move(extra)](std::string_view sprite) {
-                                             if (std::find(extra.begin(), extra.end(), sprite) != extra.end())
-                                                 return true;
-                                             if (sprite.empty()) return false;
-                                             // Before the tables load the atlas cannot tell a name it lacks: it is no gap, and the
-                                             // name's placeholder stands until the tables say otherwise.
-                                             return names->Holds(sprite).value_or(true);
-                                         });
+    auto atlas = std::make_shared<SpriteAtlas>(
+        std::move(name), [names = std::move(names), extra = std::move(extra)](std::string_view sprite) {
+            if (std::find(extra.begin(), extra.end(), sprite) != extra.end()) return true;
+            if (sprite.empty()) return false;
+            // Before the tables load the atlas cannot tell a name it lacks: it is no gap, and the
+            // name's placeholder stands until the tables say otherwise.
+            return names->Holds(sprite).value_or(true);
+        });
+    atlas->setPlaceholderSize(cellSize);
+    return atlas;
 }
 
-AtlasPtr ItemIcons(std::string name, std::string folder) {
-    return FromTables(std::move(name), [folder = std::move(folder)](const GameCore::GameSettingContext& s,
-                                                                    std::vector<std::string>& names) {
-        if (!s.Item) return;
-        for (const auto& row : *s.Item)
-            if (Velmo::StrOrEmpty(row->FolderName) == folder) names.push_back(Velmo::StrOrEmpty(row->Icon));
+using CollectFunction = void (*)(const GameCore::GameSettingContext&, std::vector<std::string>&);
+
+std::string Address(const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); }
+
+}  // namespace
+
+AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra, Vector2 cellSize) {
+    const CollectFunction* function = collect.target<CollectFunction>();
+    if (!function || !*function) return MakeFromTables(std::move(name), std::move(collect), std::move(extra), cellSize);
+    std::string key = Key({"tables", name, Address(reinterpret_cast<const void*>(*function))}, extra, cellSize);
+    return Shared(std::move(key),
+                  [&] { return MakeFromTables(std::move(name), std::move(collect), std::move(extra), cellSize); });
+}
+
+AtlasPtr ItemIcons(std::string name, std::string folder, Vector2 cellSize) {
+    std::string key = Key({"items", name, folder}, {}, cellSize);
+    return Shared(std::move(key), [&] {
+        return MakeFromTables(
+            std::move(name),
+            [folder = std::move(folder)](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+                if (!s.Item) return;
+                for (const auto& row : *s.Item)
+                    if (row && Velmo::StrOrEmpty(row->FolderName) == folder)
+                        names.push_back(Velmo::StrOrEmpty(row->Icon));
+            },
+            {}, cellSize);
     });
 }
 
-AtlasPtr HeroItemIcons(std::string name) { return FromTables(std::move(name), Columns::HeroItemIcons); }
-
-AtlasPtr HeroPictures(std::string name) {
-    return FromTables(std::move(name), [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
-        Columns::HeroBooks(s, names);
-        Columns::HeroBaseGroups(s, names);
-        Columns::HeroSubGroups(s, names);
-        // 0 is no group.
-        std::erase(names, "0");
-    });
+AtlasPtr HeroItemIcons(std::string name, Vector2 cellSize) {
+    return FromTables(std::move(name), Columns::HeroItemIcons, {}, cellSize);
 }
+
+namespace {
+
+void HeroPictureIds(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Columns::HeroBooks(s, names);
+    Columns::HeroBaseGroups(s, names);
+    Columns::HeroSubGroups(s, names);
+    // 0 is no group.
+    std::erase(names, "0");
+}
+
+void UnitIds(const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    Columns::HeroSubGroups(s, names);
+    Columns::MonsterSubGroups(s, names);
+}
+
+}  // namespace
+
+AtlasPtr HeroPictures(std::string name) { return FromTables(std::move(name), HeroPictureIds); }
 
 namespace {
 
@@ -166,12 +229,7 @@ void StageBackgrounds(const GameCore::GameSettingContext& s, std::vector<std::st
 
 AtlasPtr HeroIcons(std::string name) { return FromTables(std::move(name), Columns::HeroSubGroups); }
 
-AtlasPtr UnitIcons(std::string name) {
-    return FromTables(std::move(name), [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
-        Columns::HeroSubGroups(s, names);
-        Columns::MonsterSubGroups(s, names);
-    });
-}
+AtlasPtr UnitIcons(std::string name) { return FromTables(std::move(name), UnitIds); }
 
 AtlasPtr MonsterIcons(std::string name) { return FromTables(std::move(name), Columns::MonsterSubGroups); }
 

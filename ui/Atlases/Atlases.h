@@ -20,21 +20,27 @@ using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 // Adds the names one game-data table gives.
 using Collect = std::function<void(const GameCore::GameSettingContext&, std::vector<std::string>& names)>;
 
+// Each factory gives back one atlas per name and contents: every cell and window of an asset that
+// asks for the same atlas shares it, so an atlas's name tells which one a report means.
+// (FromTables shares only when `collect` is a plain function; a lambda's atlas is its own.)
+
 // An atlas of the sprites named: the fixed names a window's rules use ("Style_1", "Rank_3"), each
 // the size of the art cell it stands for.
 AtlasPtr Named(std::string name, std::vector<std::string> sprites,
                Velmo::Engine::Vector2 cellSize = Velmo::Engine::Sprite::PlaceholderSize);
 // An atlas of the names `collect` finds in the game data loaded when a sprite is asked for (the
 // asset is built once, the tables may load later or change), plus the fixed `extra` names.
-// Each atlas collects its names once per load of the game data.
-AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra = {});
+// Each atlas collects its names once per load of the game data; its sprites are `cellSize`.
+AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra = {},
+                    Velmo::Engine::Vector2 cellSize = Velmo::Engine::Sprite::PlaceholderSize);
 // The game data was loaded again: the table-backed atlases collect their names anew.
 void TablesLoaded();
 // The item table's icon names in one folder ("Item", "Badge", "Crystal").
-AtlasPtr ItemIcons(std::string name, std::string folder);
+AtlasPtr ItemIcons(std::string name, std::string folder,
+                   Velmo::Engine::Vector2 cellSize = Velmo::Engine::Sprite::PlaceholderSize);
 // The icons of the items that give a hero (feature GetHero), which reward cells take from a hero
 // atlas.
-AtlasPtr HeroItemIcons(std::string name);
+AtlasPtr HeroItemIcons(std::string name, Velmo::Engine::Vector2 cellSize = Velmo::Engine::Sprite::PlaceholderSize);
 // Hero pictures by the ids windows name them with: hero-book ids and the hero table's base and sub
 // group ids.
 AtlasPtr HeroPictures(std::string name);
