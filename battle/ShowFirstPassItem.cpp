@@ -70,7 +70,7 @@ void ShowFirstPassItem::visitRefs(RefVisitor& v) {
 
 void BuildShowFirstPassItem(SceneObject& root) {
     WindowBuilder<ShowFirstPassItem> b(root);
-    b.window().ItemAtlas = Atlases::AnyItemIcons("ItemAtlas");
+    b.window().ItemAtlas = Atlases::AnyItemIcons("AllItemAtlas");
     b.window().StampSound = std::make_shared<AudioClip>("FirstPassStamp", 1.0f);
     // A tap anywhere closes it; the mask is seen through.
     b.image("Mask").color = Color::clear();

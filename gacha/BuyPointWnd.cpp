@@ -570,7 +570,7 @@ void BuildBuyPointWnd(SceneObject& root) {
             c.button("Panel/BuyBtn", &BuyPointCheckWnd::ClickBuyBtn);
             c.image("Panel/CloseBtn", nullptr, "CloseBtn");
             c.button("Panel/CloseBtn", &BuyPointCheckWnd::CloseWnd);
-            c.window().ShopAtlas = Atlases::FromTables("ShopAtlas", GachaSprites::ProductPictures);
+            c.window().ShopAtlas = Atlases::FromTables("ProductAtlas", GachaSprites::ProductPictures);
         },
         &W::BuyPointCheckWndTemplate);
     b.bindTemplate("Templates/BuyTreasureWnd", BuildBuyTreasureWnd, &W::BuyTreasureWndTemplate);

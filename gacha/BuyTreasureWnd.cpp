@@ -74,7 +74,7 @@ void BuildBuyTreasureWnd(SceneObject& root) {
     w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
     w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
     // The gift packages' pictures beside the currency icons.
-    w.ShopAtlas = Atlases::FromTables("ShopAtlas", GachaSprites::ProductPictures, GachaSprites::ShopCoins());
+    w.ShopAtlas = Atlases::FromTables("TreasureAtlas", GachaSprites::ProductPictures, GachaSprites::ShopCoins());
 }
 
 std::vector<std::pair<uint32_t, int32_t>> BuyTreasureWnd::Contents(const GameCore::ItemSystem::SpecialItemSetting& row) {

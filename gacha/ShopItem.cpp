@@ -44,10 +44,10 @@ void BuildShopItem(SceneObject& root) {
     w.ShopAtlas = Atlases::Named("ShopAtlas", GachaSprites::ShopCoins());
     // The entry's icon is what a finger taps to buy: its sprites stand for icon art of its size.
     constexpr Velmo::Engine::Vector2 iconSize{128.0f, 128.0f};
-    w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item", iconSize);
-    w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge", iconSize);
-    w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal", iconSize);
-    w.HeroAtlas = Atlases::HeroItemIcons("HeroAtlas", iconSize);
+    w.ItemAtlas = Atlases::ItemIcons("ShopItemAtlas", "Item", iconSize);
+    w.BadgeAtlas = Atlases::ItemIcons("ShopBadgeAtlas", "Badge", iconSize);
+    w.CrystalAtlas = Atlases::ItemIcons("ShopCrystalAtlas", "Crystal", iconSize);
+    w.HeroAtlas = Atlases::HeroItemIcons("ShopHeroAtlas", iconSize);
 }
 
 void BuildMultiShopItem(SceneObject& root) {

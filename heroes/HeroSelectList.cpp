@@ -423,7 +423,7 @@ void BuildCard(SceneObject& cell) {
     card.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
     card.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
     card.BackgroundAtlas = Atlases::Named("HeroRankBackgroundAtlas", Atlases::RankWords());
-    card.StylePicAtlas = Atlases::Named("HeroStyleAtlas", Atlases::StyleWords());
+    card.StylePicAtlas = Atlases::Named("HeroListStyleAtlas", Atlases::StyleWords());
     card.HeroAtlas = Atlases::FromTables("HeroBookAtlas", Atlases::Columns::HeroBooks);
     c.image("Background", &HeroSelectListObj::Background);
     c.image("HeroPic", &HeroSelectListObj::HeroPic);

@@ -69,5 +69,5 @@ void BuildGuildCrusadeBossDetail(SceneObject& root) {
     b.image("Panel/CloseBtn", nullptr, "common_btn_close");
     b.button("Panel/CloseBtn", &W::CloseWnd);
     b.window().ElementAtlas = Atlases::Elements("ElementAtlas");
-    b.window().BossPicAtlas = Atlases::MonsterIcons("BossPicAtlas");
+    b.window().BossPicAtlas = Atlases::MonsterIcons("BossIconAtlas");
 }

@@ -209,5 +209,5 @@ void BuildExploreHeroUnit(SceneObject& root) {
     unit.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     unit.RankAtlas = Atlases::Ranks("RankAtlas");
     unit.ElementAtlas = Atlases::Elements("ElementAtlas");
-    unit.BgAtlas = Atlases::Named("BgAtlas", Atlases::Join({{"NoHeroBg"}, Atlases::RankWords()}));
+    unit.BgAtlas = Atlases::Named("UnitBgAtlas", Atlases::Join({{"NoHeroBg"}, Atlases::RankWords()}));
 }

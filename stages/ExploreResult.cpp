@@ -346,7 +346,7 @@ void BuildExploreGetItem(SceneObject& root) {
     b.add<LongPressEvent>("", &ExploreGetItem::ItemLongPressEvent);
     b.image("ItemPic", &ExploreGetItem::ItemPic);
     b.label("ItemAmount", &ExploreGetItem::ItemAmount);
-    b.window().ItemAtlas = Atlases::AnyItemIcons("ItemAtlas");
+    b.window().ItemAtlas = Atlases::AnyItemIcons("AllItemAtlas");
     root.setActive(false);
 }
 

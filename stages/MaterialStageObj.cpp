@@ -326,5 +326,5 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.fill("FastPassBtn/FastPassMask");
     b.object("FastPassBtn/FastPassMask", &R::FastPassMask).setActive(false);
     b.window().SourceAtlas = Atlases::Named("SourceAtlas", {"Main", "Story", "Event", "Free", "Week"});
-    b.window().ItemAtlas = StageAtlases::FirstPassIcons("ItemAtlas");
+    b.window().ItemAtlas = StageAtlases::FirstPassIcons("FirstPassItemAtlas");
 }

@@ -318,7 +318,7 @@ void BuildStage(SceneObject& root) {
     Stage& row = b.window();
     row.StageAtlas = Atlases::Named("StageAtlas", {"Stage_Main", "Stage_Event", "Stage_Free", "Stage_Week"});
     row.StageStoryAtlas = StageAtlases::StoryPictures("StageStoryAtlas");
-    row.ItemAtlas = StageAtlases::FirstPassIcons("ItemAtlas");
+    row.ItemAtlas = StageAtlases::FirstPassIcons("FirstPassItemAtlas");
     b.button("Panel", &Stage::OnClick);
     auto& slide = b.add<Velmo::UI::TweenPosition>("Panel", &Stage::TweenP);
     slide.from = {720.0f, 0.0f, 0.0f};

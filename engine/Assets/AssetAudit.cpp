@@ -12,7 +12,6 @@
 #include "engine/UI/ScrollRect.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 
 namespace Velmo::Engine::AssetAudit {
@@ -145,7 +144,6 @@ void Clear() {
 namespace {
 
 thread_local Building* t_Building = nullptr;
-std::atomic<bool> g_CheckAtlasNames{false};
 
 }  // namespace
 
@@ -159,10 +157,7 @@ void NoteAtlas(const SpriteAtlas* atlas) {
     if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
 }
 
-void CheckAtlasNames(bool on) { g_CheckAtlasNames = on; }
-
 void Building::check() const {
-    if (!g_CheckAtlasNames) return;
     std::vector<std::string_view> reported;
     for (auto a = m_Atlases.begin(); a != m_Atlases.end(); ++a) {
         const std::string& name = (*a)->name();

@@ -23,8 +23,9 @@ std::vector<std::string> Reports();
 std::string PartName(const SceneObject& object);
 // Walks what `root` shows (its parts active in the hierarchy) as a player would look at it and
 // reports each control a finger cannot use: a button or toggle that shows neither a picture nor a
-// caption (a clear touch area of its own, a mask, is meant to be seen through), one whose rectangle has no area to touch, and one a list holds beyond its rectangle
-// across the way it scrolls.
+// caption (a clear touch area of its own, a mask, is meant to be seen through), one whose
+// rectangle has no area to touch, and one a list holds beyond its rectangle across the way it
+// scrolls.
 void CheckShown(const SceneObject& root);
 // Forgets the gaps recorded so far (a test that provokes one on purpose).
 void Clear();
@@ -47,8 +48,6 @@ private:
     Building* m_Outer;
     friend void NoteAtlas(const SpriteAtlas* atlas);
 };
-// Whether Building::check reports (off until every registered asset's atlases have names of their own).
-void CheckAtlasNames(bool on);
 // Notes an atlas put into an asset field for the asset being built on this thread, if any.
 void NoteAtlas(const SpriteAtlas* atlas);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace Velmo::Engine {
 namespace {
@@ -472,6 +473,7 @@ void Scene::auditShown() {
     if (m_Shown.empty()) return;
     std::vector<Shown> later;
     std::vector<SceneObject*> due;
+    std::unordered_set<const SceneObject*> dueSet;
     for (auto& entry : m_Shown) {
         auto* o = static_cast<SceneObject*>(entry.object.object());
         if (!o || o->m_Destroying) continue;
@@ -479,10 +481,17 @@ void Scene::auditShown() {
             later.push_back(std::move(entry));
             continue;
         }
-        if (o->activeInHierarchy() && std::find(due.begin(), due.end(), o) == due.end()) due.push_back(o);
+        if (o->activeInHierarchy() && dueSet.insert(o).second) due.push_back(o);
     }
     m_Shown = std::move(later);
+    // A part under another due part is walked with it.
+    const auto underAnother = [&](const SceneObject* o) {
+        for (const SceneObject* p = o->parent(); p; p = p->parent())
+            if (dueSet.contains(p)) return true;
+        return false;
+    };
     for (SceneObject* o : due) {
+        if (underAnother(o)) continue;
         reportShownEmpty(*o);
         AssetAudit::CheckShown(*o);
     }

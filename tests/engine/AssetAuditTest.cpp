@@ -226,7 +226,6 @@ std::shared_ptr<SpriteAtlas> Atlas(const char* name) {
 // their own; the same atlas in many fields, a nested asset's own and one set at run time are not
 // the asset's second atlas of a name.
 TEST_F(AssetAuditTest, TwoAtlasesOfOneNameInOneAssetAreReportedOnce) {
-    AssetAudit::CheckAtlasNames(true);
     const AssetRegistration inner("GUI/Test/Inner", [](SceneObject& root) {
         Slots& slots = root.addComponent<Slots>();
         slots.RankAtlas = Atlas("RankAtlas");
@@ -253,7 +252,6 @@ TEST_F(AssetAuditTest, TwoAtlasesOfOneNameInOneAssetAreReportedOnce) {
                                                    "two atlases share a name: GUI/Test/Outer: RankAtlas"));
     AssetCatalogue::instance().remove("GUI/Test/Outer");
     AssetCatalogue::instance().remove("GUI/Test/Inner");
-    AssetAudit::CheckAtlasNames(false);
 }
 
 TEST_F(AssetAuditTest, AnEffectPlayedWithNothingToDrawIsReported) {
