@@ -253,10 +253,7 @@ void BuildFriendSupportWnd(SceneObject& root) {
     b.object("Panel/HeroPart", &W::HeroPart);
     b.label("Panel/Title", &W::Title);
     W& wnd = b.window();
-    wnd.BlueBtns[0] = WindowBuilder<W>::spriteNamed("btn_blue_n");
-    wnd.BlueBtns[1] = WindowBuilder<W>::spriteNamed("btn_blue_c");
-    wnd.OrangeBtns[0] = WindowBuilder<W>::spriteNamed("btn_orange_n");
-    wnd.OrangeBtns[1] = WindowBuilder<W>::spriteNamed("btn_orange_c");
+    TeamHeroes::BuildSwitchLooks(wnd);
     b.image("Panel/DetailBtn", &W::DetailBtnPic, "btn_blue_n");
     b.button("Panel/DetailBtn", &W::ClickDetailBtn, &W::DetailBtn);
     b.image("Panel/CloseBtn", nullptr, "common_btn_close");

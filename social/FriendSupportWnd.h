@@ -118,11 +118,8 @@ public:
     Velmo::Engine::AssetRef<FriendSupportObj> FriendSupportObjTemplate{"FriendSupportWnd.FriendSupportObjTemplate"};
     // The detail toggle's looks, blue while the brief view shows and orange while the detail one
     // does: the picture (and the disabled look), then the highlighted and pressed one.
-    using Looks = std::array<Velmo::Engine::AssetField<Velmo::Engine::Sprite>, 2>;
-    Looks BlueBtns{Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.BlueBtns"},
-                   Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.BlueBtns"}};
-    Looks OrangeBtns{Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.OrangeBtns"},
-                     Velmo::Engine::AssetField<Velmo::Engine::Sprite>{"FriendSupportWnd.OrangeBtns"}};
+    TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::SwitchLooks("FriendSupportWnd.BlueBtns");
+    TeamHeroes::SwitchSprites OrangeBtns = TeamHeroes::SwitchLooks("FriendSupportWnd.OrangeBtns");
     Velmo::Engine::AssetRef<Velmo::Engine::Button> DetailBtn{"FriendSupportWnd.DetailBtn"};
     Velmo::Engine::AssetRef<Velmo::Engine::Image> DetailBtnPic{"FriendSupportWnd.DetailBtnPic"};
     Velmo::Engine::AssetRef<Velmo::Engine::Label> Title{"FriendSupportWnd.Title"};

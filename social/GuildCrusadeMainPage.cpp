@@ -498,19 +498,13 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     b.add<Velmo::UI::TweenPosition>("ReportArea/ReportPart", &W::ReportPartTweenP).setEnabled(false);
     b.image("ReportArea/ReportArrow", &W::ReportArrow);
     b.button("ReportArea/ReportArrow", &W::ClickReportArrow);
-    // A captioned button of the page.
-    const auto captioned = [&b](const std::string& path, void (W::*click)(), uint32_t caption) {
-        b.image(path, nullptr, "btn_orange_n");
-        b.button(path, click);
-        Kit::Caption(b, path, caption);
-    };
-    captioned("Buttons/ChallengeBtn", &W::ClickChallenge, W::ChallengeText);
+    Kit::CaptionButton(b, "Buttons/ChallengeBtn", &W::ClickChallenge, W::ChallengeText, "btn_orange_n");
     b.object("Buttons/ChallengeBtn", &W::ChallengeBtn);
-    captioned("Buttons/ShopBtn", &W::ClickShopWnd, W::ShopText);
+    Kit::CaptionButton(b, "Buttons/ShopBtn", &W::ClickShopWnd, W::ShopText, "btn_orange_n");
     b.image("Buttons/HelpBtn", nullptr, "common_btn_help");
     b.button("Buttons/HelpBtn", &W::OpenHelpPart);
-    captioned("Buttons/RankRewardBtn", &W::OpenRankRewardCheck, W::RankRewardText);
-    captioned("Buttons/RecordBtn", &W::OpenCrusadgeInfo, W::RecordText);
+    Kit::CaptionButton(b, "Buttons/RankRewardBtn", &W::OpenRankRewardCheck, W::RankRewardText, "btn_orange_n");
+    Kit::CaptionButton(b, "Buttons/RecordBtn", &W::OpenCrusadgeInfo, W::RecordText, "btn_orange_n");
     b.object("HelpPart", &W::HelpPart).setActive(false);
     b.image("HelpPart/Help1Pic", nullptr, "guild_crusade_help_1");
     b.object("HelpPart/Help1Pic", &W::Help1Pic);

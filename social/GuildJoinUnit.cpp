@@ -143,10 +143,8 @@ void BuildGuildJoinUnit(SceneObject& root) {
     // Both the application and the free join send the same join request.
     const auto button = [&b](const char* path, void (W::*click)(), AssetRef<SceneObject> W::*field, const char* look,
                              uint32_t caption) {
-        b.image(path, nullptr, look);
-        b.button(path, click);
+        Kit::CaptionButton(b, path, click, caption, look);
         b.part(path, field);
-        Kit::Caption(b, path, caption);
     };
     button("ApplicationBtn", &W::OnClickJoinButton, &W::ApplicationBtn, "btn_orange_n", W::ApplyButtonText);
     button("JoinBtn", &W::OnClickJoinButton, &W::JoinBtn, "btn_orange_n", W::JoinButtonText);

@@ -370,30 +370,24 @@ void BuildGuildCharacterListEntryMember(SceneObject& root) {
     b.object("PresidentBadge", &W::PresidentBadge).setActive(false);
     b.image("ViceBadge", nullptr, "guild_badge_vice_president");
     b.object("ViceBadge", &W::ViceBadge).setActive(false);
-    // A button of the row with its look and caption.
-    const auto button = [&b](const std::string& path, void (W::*click)(), const char* look, uint32_t caption) {
-        b.image(path, nullptr, look);
-        b.button(path, click);
-        Kit::Caption(b, path, caption);
-    };
-    button("SupportBtn", &W::OnClickSupportAPBtn, "btn_orange_n", W::SupportText);
+    Kit::CaptionButton(b, "SupportBtn", &W::OnClickSupportAPBtn, W::SupportText, "btn_orange_n");
     b.part("SupportBtn", &W::SupportBtn);
-    button("SupportGrayBtn", &W::OnClickSupportAPGrayBtn, "btn_gray_n", W::SupportText);
+    Kit::CaptionButton(b, "SupportGrayBtn", &W::OnClickSupportAPGrayBtn, W::SupportText, "btn_gray_n");
     b.part("SupportGrayBtn", &W::SupportGrayBtn);
-    button("ManageBtn", &W::OnClickManageBtn, "btn_blue_n", W::ManageText);
+    Kit::CaptionButton(b, "ManageBtn", &W::OnClickManageBtn, W::ManageText, "btn_blue_n");
     // Hidden until a known rank shows it: a player without rights is offered nothing.
     b.part("ManageBtn", &W::ManageBtn).setActive(false);
     b.object("Leave", &W::Leave).setActive(false);
-    button("Leave/LeaveBtn", &W::OnClickLeaveButton, "btn_orange_n", W::LeaveText);
-    button("Leave/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
+    Kit::CaptionButton(b, "Leave/LeaveBtn", &W::OnClickLeaveButton, W::LeaveText, "btn_orange_n");
+    Kit::CaptionButton(b, "Leave/CancelBtn", &W::OnClickCancelButton, W::CancelText, "btn_blue_n");
     b.object("Exclude", &W::Exclude).setActive(false);
-    button("Exclude/ExcludeBtn", &W::OnClickExcludeButton, "btn_orange_n", W::ExcludeText);
-    button("Exclude/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
+    Kit::CaptionButton(b, "Exclude/ExcludeBtn", &W::OnClickExcludeButton, W::ExcludeText, "btn_orange_n");
+    Kit::CaptionButton(b, "Exclude/CancelBtn", &W::OnClickCancelButton, W::CancelText, "btn_blue_n");
     b.object("Dissolve", &W::Dissolve).setActive(false);
-    button("Dissolve/DissolveBtn", &W::OnClickDissolveButton, "btn_orange_n", W::DissolveText);
-    button("Dissolve/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
+    Kit::CaptionButton(b, "Dissolve/DissolveBtn", &W::OnClickDissolveButton, W::DissolveText, "btn_orange_n");
+    Kit::CaptionButton(b, "Dissolve/CancelBtn", &W::OnClickCancelButton, W::CancelText, "btn_blue_n");
     b.object("Manage", &W::Manage).setActive(false);
-    button("Manage/PresidentBtn", &W::OnClickAppointPresidentButton, "btn_orange_n", W::PresidentText);
+    Kit::CaptionButton(b, "Manage/PresidentBtn", &W::OnClickAppointPresidentButton, W::PresidentText, "btn_orange_n");
     b.image("Manage/VicePresidentBtn", nullptr, "btn_orange_n");
     b.button("Manage/VicePresidentBtn", &W::OnClickAppointVicePresidentButton);
     b.part("Manage/VicePresidentBtn", &W::VicePresidentBtn);
@@ -403,14 +397,14 @@ void BuildGuildCharacterListEntryMember(SceneObject& root) {
     b.image("Manage/ExcludeBtn", nullptr, "btn_blue_n");
     b.button("Manage/ExcludeBtn", &W::OnClickExcludeButton);
     b.label("Manage/ExcludeBtn/Text", &W::ExcludeBtnText);
-    button("Manage/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
+    Kit::CaptionButton(b, "Manage/CancelBtn", &W::OnClickCancelButton, W::CancelText, "btn_blue_n");
     b.object("ManageSub", &W::ManageSub).setActive(false);
-    button("ManageSub/PresidentBtn", &W::OnClickAppointPresidentButton, "btn_orange_n", W::PresidentText);
-    button("ManageSub/ReleaseBtn", &W::OnClickReleaseVicePresidentButton, "btn_orange_n", W::ReleaseText);
+    Kit::CaptionButton(b, "ManageSub/PresidentBtn", &W::OnClickAppointPresidentButton, W::PresidentText, "btn_orange_n");
+    Kit::CaptionButton(b, "ManageSub/ReleaseBtn", &W::OnClickReleaseVicePresidentButton, W::ReleaseText, "btn_orange_n");
     b.image("ManageSub/ExcludeBtn", nullptr, "btn_blue_n");
     b.button("ManageSub/ExcludeBtn", &W::OnClickExcludeButton);
     b.label("ManageSub/ExcludeBtn/Text", &W::SubExcludeBtnText);
-    button("ManageSub/CancelBtn", &W::OnClickCancelButton, "btn_blue_n", W::CancelText);
+    Kit::CaptionButton(b, "ManageSub/CancelBtn", &W::OnClickCancelButton, W::CancelText, "btn_blue_n");
 }
 
 void BuildGuildCharacterListPage(SceneObject& root) {

@@ -511,10 +511,7 @@ void BuildGuildWnd(SceneObject& root) {
     b.object("MainPart/TopArea", &W::TopArea);
     // A tab: its picture, its button and its caption.
     const auto tab = [&b](const std::string& path, void (W::*click)(), uint32_t caption) -> Button& {
-        b.image(path, nullptr, "guild_tab");
-        Button& button = b.button(path, click);
-        Kit::Caption(b, path, caption);
-        return button;
+        return Kit::CaptionButton(b, path, click, caption, "guild_tab");
     };
     b.append(&W::Tabs, tab("MainPart/TopArea/Tabs/MessageBtn", &W::ClickMessageBtn, W::MessageTabText));
     b.append(&W::Tabs, tab("MainPart/TopArea/Tabs/MemberBtn", &W::ClickMemberBtn, W::MemberTabText));
