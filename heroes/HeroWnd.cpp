@@ -163,7 +163,10 @@ void BuildHeroWnd(SceneObject& root) {
     b.object(d + "Tabs/4/HeroRankUpLock", &HeroWnd::HeroRankUpLock).setActive(false);
     b.object(d + "ExceedInfoPart", &HeroWnd::ExceedInfoPart);
     b.object("Panel/ShowHeroPicPart", &HeroWnd::ShowHeroPicPart);
-    b.object("Panel/SourceWndParent", &HeroWnd::SourceWndParent).setActive(false);
+    // The sources window is loaded into it after it shows.
+    SceneObject& sources = b.holder("Panel/SourceWndParent");
+    b.bind(&HeroWnd::SourceWndParent, sources);
+    sources.setActive(false);
     detail.setActive(false);
     b.bindTemplate("HeroSelectList", BuildHeroSelectList, &HeroWnd::HeroSelectListPrefab);
     b.object("Templates").setActive(false);
