@@ -96,7 +96,10 @@ void BuildBadgeWnd(SceneObject& root) {
     b.bind(&W::CombineBtnImage, PictureSkin(b, "Panel/CrystalParent/CrystalTabs/1", "crystal_tab_combine_pic"));
     b.image("Panel/CrystalParent/CrystalTabs/1/CombineMark", nullptr, "common_red_dot");
     b.object("Panel/CrystalParent/CrystalTabs/1/CombineMark", &W::CombineMark).setActive(false);
-    b.object("SourceWndParent", &W::SourceWndParent).setActive(false);
+    // The sources window is loaded into it after it shows.
+    SceneObject& sources = b.holder("SourceWndParent");
+    b.bind(&W::SourceWndParent, sources);
+    sources.setActive(false);
     // The templates' parent hides them; each page shows as its copy is placed.
     b.bindTemplate("Templates/BadgeView", BuildBadgeView, &W::BadgeViewPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/BadgeStrengthenWnd", BuildBadgeStrengthenWnd, &W::BadgeStrengthenPrefab)
