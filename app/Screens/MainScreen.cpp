@@ -72,6 +72,14 @@ void ShowBackground(Image* background, bool show) {
     background->sceneObject().setActive(show);
 }
 
+// Loads the stage's picture into the backdrop; one that does not come leaves the default backdrop
+// on a shown backdrop, not an empty layer.
+Routine LoadBackground(Ref<Image> background, std::string path) {
+    Routine load = GUIExtensions::LoadAsync(background, std::move(path), true, true);
+    co_await std::move(load);
+    if (background && background->sceneObject().activeSelf()) ShowBackground(background.get(), true);
+}
+
 // Fades out the solid-colour mask the login put up, then goes on; at once without a root (tests
 // and tools) or when the mask is gone already.
 void AfterSolidMask(MainScreen::Action next) {
@@ -447,7 +455,8 @@ Routine MainScreen::OpenMainWndWait() {
         // The old picture's bundle is no longer needed by the background.
         if (!BackgroundPath.empty()) UIHost::ReleaseAsset(BackgroundPath);
         BackgroundPath = path;
-        GUIExtensions::Load(MainBackground.get(), path, true, true);
+        if (UIHost* host = UIHost::Current())
+            host->StartCoroutine(LoadBackground(Ref<Image>(MainBackground.get()), path));
     }
     if (!WindowCreators::MainWnd) co_return;
     Routine create = WindowCreators::MainWnd(Hub(*this));

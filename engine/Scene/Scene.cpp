@@ -477,7 +477,9 @@ void Scene::auditShown() {
     for (auto& entry : m_Shown) {
         auto* o = static_cast<SceneObject*>(entry.object.object());
         if (!o || o->m_Destroying) continue;
-        if (m_Time.unscaledTime - entry.at < ShownGrace) {
+        // The grace must have passed when this frame began: a slow frame right after the show
+        // is a tween's first update, which moves nothing yet.
+        if (m_Time.unscaledTime - m_Time.unscaledDeltaTime - entry.at < ShownGrace) {
             later.push_back(std::move(entry));
             continue;
         }
