@@ -211,6 +211,41 @@ TEST_F(AssetAuditTest, AnAssetIsSeenAsAPlayerSeesIt) {
     AssetCatalogue::instance().remove("GUI/Test/Sheet");
 }
 
+// Opens from no height to its full size as a tween does: its first update only starts it.
+class Opening : public Component {
+public:
+    void update() override {
+        if (m_Started) transform().setLocalScale(Vector3::one());
+        m_Started = true;
+    }
+
+private:
+    bool m_Started = false;
+};
+
+// A popup that opens from no height is judged once its opening has had a frame to move, even when
+// the first frame after it showed was longer than the grace.
+TEST_F(AssetAuditTest, APopupOpeningAfterASlowFrameIsJudgedOnceItHasMoved) {
+    const AssetRegistration reg("GUI/Test/Popup", [](SceneObject& root) {
+        WindowBuilder<Opening> b(root);
+        b.image("Close", nullptr, "btn_close");
+        b.button("Close", nullptr).transform().setSize({80.0f, 40.0f});
+        root.transform().setLocalScale({1.0f, 0.0f, 1.0f});
+        root.setActive(false);
+    });
+    Scene scene;
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    auto prefab = AssetCatalogue::instance().load<Prefab>("GUI/Test/Popup");
+    ASSERT_TRUE(prefab);
+    scene.instantiate(*prefab->component<Opening>(), &canvas).sceneObject().setActive(true);
+    scene.step(0.6f);
+    scene.step(0.1f);
+    scene.step(0.1f);
+    EXPECT_THAT(AssetAudit::Reports(), IsEmpty());
+    AssetCatalogue::instance().remove("GUI/Test/Popup");
+}
+
 class Slots : public Component {
 public:
     AssetField<SpriteAtlas> RankAtlas{"Slots.RankAtlas"};
