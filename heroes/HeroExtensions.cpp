@@ -89,10 +89,6 @@ void SetRankPic(RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atla
     image->setNativeSize();
 }
 
-AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size) {
-    return Atlases::Named(std::move(name), sprites, size);
-}
-
 void GiveCostSlot(CostItemObj& slot) {
     CostItemObj::GiveAssets(slot);
     slot.ClickSound = std::make_shared<Velmo::Engine::AudioClip>("ClickMaterial", 0.2f);

@@ -53,9 +53,6 @@ void SetRankPic(GameCore::HeroSystem::RankType rank, Velmo::Engine::Image* image
 void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
                  const AtlasPtr& atlas, std::string_view format);
 
-// An atlas of the sprites named, each of `size`: for pictures the player taps, whose image takes
-// its sprite's size.
-AtlasPtr SizedAtlas(std::string name, const std::vector<std::string>& sprites, Velmo::Engine::Vector2 size);
 // A material slot: the shared item cell's atlases, and its own tap sound.
 void GiveCostSlot(CostItemObj& slot);
 

@@ -80,7 +80,7 @@ void BuildHeroWnd(SceneObject& root) {
     w.RankAtlas = Atlases::Named("HeroRankAtlas", Atlases::RankWords());
     w.ElementAtlas = Atlases::Named("HeroElementAtlas", Atlases::ElementWords());
     // The style icons take a tap and a press.
-    w.StyleAtlas = HeroExtensions::SizedAtlas("HeroStyleAtlas", Atlases::StyleWords(), {80.0f, 80.0f});
+    w.StyleAtlas = Atlases::Named("HeroStyleAtlas", Atlases::StyleWords(), {80.0f, 80.0f});
     w.ClickStyleSound = std::make_shared<AudioClip>("ClickStyle", 0.2f);
     b.object("Panel");
     // The window's backdrop, behind the list and the detail.

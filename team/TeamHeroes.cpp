@@ -18,6 +18,7 @@
 #include "app/Sound/SoundManager.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "heroes/HeroExtensions.h"
+#include "ui/Atlases/Atlases.h"
 
 namespace TeamHeroes {
 
@@ -92,7 +93,7 @@ std::vector<std::string> StyleSprites() {
 }
 
 std::shared_ptr<Velmo::Engine::SpriteAtlas> StyleAtlas() {
-    return HeroExtensions::SizedAtlas("HeroStyleAtlas", StyleSprites(), {64.0f, 64.0f});
+    return Atlases::Named("HeroStyleAtlas", StyleSprites(), {64.0f, 64.0f});
 }
 
 void SetStylePics(const GameCore::BattleSystem::Model::BattleHero& hero, bool styleAShown, Velmo::Engine::Image* styleA,
