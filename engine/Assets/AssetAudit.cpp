@@ -114,11 +114,20 @@ void CheckArea(const SceneObject& o, const char* kind, const std::string& part) 
 
 }  // namespace
 
-void CheckShown(const SceneObject& root) {
+bool ShownSince(const SceneObject& part, const SceneObject& root, double settledBy) {
+    for (const SceneObject* o = &part; o; o = o->parent()) {
+        if (o->shownAt() > settledBy) return true;
+        if (o == &root) break;
+    }
+    return false;
+}
+
+void CheckShown(const SceneObject& root, double settledBy) {
     if (!root.activeInHierarchy()) return;
     for (const Button* b : root.getComponentsInChildren<Button>(false)) {
         if (!b->enabled()) continue;
         const SceneObject& o = b->sceneObject();
+        if (ShownSince(o, root, settledBy)) continue;
         const std::string part = PartName(o);
         if (part.empty()) continue;
         if (b->interactable() && !ShowsPicture(o) && !ShowsCaption(o) && !IsClearTouchArea(o))
@@ -128,6 +137,7 @@ void CheckShown(const SceneObject& root) {
     for (const Toggle* t : root.getComponentsInChildren<Toggle>(false)) {
         if (!t->enabled()) continue;
         const SceneObject& o = t->sceneObject();
+        if (ShownSince(o, root, settledBy)) continue;
         const std::string part = PartName(o);
         if (part.empty()) continue;
         if (t->interactable && !ShowsPicture(o) && !ShowsCaption(o) && !IsClearTouchArea(o))

@@ -3,6 +3,7 @@
 // tests and the play scripts can fail on it, as an editor's missing reference would stop them.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,11 @@ std::string PartName(const SceneObject& object);
 // reports each control a finger cannot use: a button or toggle that shows neither a picture nor a
 // caption (a clear touch area of its own, a mask, is meant to be seen through), one whose
 // rectangle has no area to touch, and one a list holds beyond its rectangle across the way it
-// scrolls.
-void CheckShown(const SceneObject& root);
+// scrolls. Parts shown or copied in after `settledBy` (their scene's unscaled time) are left out,
+// `root` itself too: they are walked once they have settled.
+void CheckShown(const SceneObject& root, double settledBy = std::numeric_limits<double>::infinity());
+// Whether `part` or what holds it up to `root` was shown or copied in after `settledBy`.
+bool ShownSince(const SceneObject& part, const SceneObject& root, double settledBy);
 // Forgets the gaps recorded so far (a test that provokes one on purpose).
 void Clear();
 

@@ -454,16 +454,18 @@ constexpr double ShownGrace = 0.5;
 }  // namespace
 
 void Scene::noteShown(SceneObject& object) {
+    object.m_ShownAt = m_Time.unscaledTime;
     // Only parts of a registered asset: what code makes by hand has no asset to answer for it.
     if (AssetAudit::PartName(object).empty()) return;
     m_Shown.push_back({RefBase(&object), m_Time.unscaledTime});
 }
 
 // A window's or a copy's root answers through its parts; a part shown while what holds it was
-// hidden is judged when that shows.
-void Scene::reportShownEmpty(SceneObject& object) {
+// hidden is judged when that shows, one shown since `settledBy` when it has settled.
+void Scene::reportShownEmpty(SceneObject& object, double settledBy) {
     for (SceneObject* o : object.subtree()) {
         if (!o->m_ShownByCode || !o->assetPath().empty() || o->m_CopyRoot || o->holdsCopies()) continue;
+        if (AssetAudit::ShownSince(*o, object, settledBy)) continue;
         if (!o->activeInHierarchy() || o->drawsSomethingShown()) continue;
         AssetAudit::Report("shown part draws nothing: " + AssetAudit::PartName(*o));
     }
@@ -474,19 +476,21 @@ void Scene::auditShown() {
     std::vector<Shown> later;
     std::vector<SceneObject*> due;
     std::unordered_set<const SceneObject*> dueSet;
+    // The grace must have passed when this frame began: a slow frame right after the show is a
+    // tween's first update, which moves nothing yet.
+    const double settledBy = m_Time.unscaledTime - m_Time.unscaledDeltaTime - ShownGrace;
     for (auto& entry : m_Shown) {
         auto* o = static_cast<SceneObject*>(entry.object.object());
         if (!o || o->m_Destroying) continue;
-        // The grace must have passed when this frame began: a slow frame right after the show
-        // is a tween's first update, which moves nothing yet.
-        if (m_Time.unscaledTime - m_Time.unscaledDeltaTime - entry.at < ShownGrace) {
+        if (entry.at > settledBy) {
             later.push_back(std::move(entry));
             continue;
         }
         if (o->activeInHierarchy() && dueSet.insert(o).second) due.push_back(o);
     }
     m_Shown = std::move(later);
-    // A part under another due part is walked with it.
+    // A part under another due part is walked with it. What was shown or copied in since, a window
+    // opened over the part this very frame, whose starts have not run, waits for its own turn.
     const auto underAnother = [&](const SceneObject* o) {
         for (const SceneObject* p = o->parent(); p; p = p->parent())
             if (dueSet.contains(p)) return true;
@@ -494,8 +498,8 @@ void Scene::auditShown() {
     };
     for (SceneObject* o : due) {
         if (underAnother(o)) continue;
-        reportShownEmpty(*o);
-        AssetAudit::CheckShown(*o);
+        reportShownEmpty(*o, settledBy);
+        AssetAudit::CheckShown(*o, settledBy);
     }
 }
 

@@ -115,7 +115,7 @@ private:
     // Its controls are walked too (AssetAudit::CheckShown).
     void noteShown(SceneObject& object);
     void auditShown();
-    static void reportShownEmpty(SceneObject& object);
+    static void reportShownEmpty(SceneObject& object, double settledBy);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void collectComponents(SceneObject& object, std::vector<Component*>& out) const;

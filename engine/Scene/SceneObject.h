@@ -6,6 +6,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Transform.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ public:
     bool drawsSomethingShown() const;
 
     bool activeSelf() const { return m_ActiveSelf; }
+    // When the code last showed or copied this object (its scene's unscaled time); never: -inf.
+    double shownAt() const { return m_ShownAt; }
     bool activeInHierarchy() const;
     void setActive(bool active);
 
@@ -107,6 +110,7 @@ private:
     bool m_CopyRoot = false;
     // The code showed this part (not its asset's build): checked again whenever what holds it shows.
     bool m_ShownByCode = false;
+    double m_ShownAt = -std::numeric_limits<double>::infinity();
     bool m_Destroying = false;
     int m_Layer = 0;
 };

@@ -246,6 +246,58 @@ TEST_F(AssetAuditTest, APopupOpeningAfterASlowFrameIsJudgedOnceItHasMoved) {
     AssetCatalogue::instance().remove("GUI/Test/Popup");
 }
 
+// A tab whose caption its label takes when it first runs, as a text-table caption does.
+class Caption : public Component {
+protected:
+    void start() override { getComponent<Label>()->setText("Members"); }
+};
+
+class TabsWnd : public Component {};
+
+// Opens a window over itself on its third frame, in its update: after that frame's starts ran.
+class Opener : public Component {
+public:
+    void update() override {
+        if (++m_Frames != 3) return;
+        auto prefab = AssetCatalogue::instance().load<Prefab>("GUI/Test/Tabs");
+        ASSERT_TRUE(prefab);
+        sceneObject().scene()->instantiate(prefab->root(), &sceneObject());
+    }
+
+private:
+    int m_Frames = 0;
+};
+
+// A window opened over a part in the very frame that part is judged has run no start yet: it is
+// judged once it has settled, by what it shows then.
+TEST_F(AssetAuditTest, AWindowOpenedOverAPartAsItIsJudgedWaitsForItsOwnTurn) {
+    const AssetRegistration tabs("GUI/Test/Tabs", [](SceneObject& root) {
+        WindowBuilder<TabsWnd> b(root);
+        b.button("Tab", nullptr).transform().setSize({80.0f, 40.0f});
+        b.label("Tab/Word");
+        b.add<Caption>("Tab/Word");
+        b.button("Blank", nullptr).transform().setSize({80.0f, 40.0f});
+    });
+    const AssetRegistration host("GUI/Test/Host", [](SceneObject& root) {
+        WindowBuilder<Opener> b(root);
+        b.image("Bg", nullptr, "bg");
+    });
+    Scene scene;
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    auto prefab = AssetCatalogue::instance().load<Prefab>("GUI/Test/Host");
+    ASSERT_TRUE(prefab);
+    scene.instantiate(*prefab->component<Opener>(), &canvas);
+    scene.step(0.1f);
+    scene.step(0.6f);
+    scene.step(0.1f);  // the host is judged as the tabs open over it
+    EXPECT_THAT(AssetAudit::Reports(), IsEmpty());
+    for (int frame = 0; frame < 8; ++frame) scene.step(0.1f);
+    EXPECT_THAT(AssetAudit::Reports(), ElementsAre("button shows neither picture nor caption: GUI/Test/Tabs:Blank"));
+    AssetCatalogue::instance().remove("GUI/Test/Tabs");
+    AssetCatalogue::instance().remove("GUI/Test/Host");
+}
+
 class Slots : public Component {
 public:
     AssetField<SpriteAtlas> RankAtlas{"Slots.RankAtlas"};
