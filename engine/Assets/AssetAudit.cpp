@@ -1,8 +1,8 @@
 #include "engine/Assets/AssetAudit.h"
 
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Console.h"
 #include "engine/Input/HitTest.h"
-#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"

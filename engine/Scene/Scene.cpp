@@ -454,9 +454,10 @@ constexpr double ShownGrace = 0.5;
 }  // namespace
 
 void Scene::noteShown(SceneObject& object) {
-    object.m_ShownAt = m_Time.unscaledTime;
     // Only parts of a registered asset: what code makes by hand has no asset to answer for it.
     if (AssetAudit::PartName(object).empty()) return;
+    // Left out of the walks of what holds it until its own entry is due (only a part that has one).
+    object.m_ShownAt = m_Time.unscaledTime;
     m_Shown.push_back({RefBase(&object), m_Time.unscaledTime});
 }
 

@@ -61,7 +61,8 @@ public:
     bool drawsSomethingShown() const;
 
     bool activeSelf() const { return m_ActiveSelf; }
-    // When the code last showed or copied this object (its scene's unscaled time); never: -inf.
+    // When the code last showed or copied this part of a registered asset (its scene's unscaled
+    // time); never, or an object of no registered asset: -inf.
     double shownAt() const { return m_ShownAt; }
     bool activeInHierarchy() const;
     void setActive(bool active);
